@@ -1,0 +1,27 @@
+#pragma once
+// A hidden window with a real compatibility GL context for drawing tests.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GlTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    static constexpr int kWidth = 256;
+    static constexpr int kHeight = 256;
+
+    // RGBA of one pixel, origin bottom-left as GL has it.
+    static std::vector<uint8_t> ReadPixel(int x, int y);
+    // The whole frame, rows top to bottom, for a PNG.
+    static std::vector<uint8_t> ReadFrame();
+    // Writes the current frame as build/test-pictures/<name>.png for a person to look at.
+    static void SaveFrame(const std::string& name);
+    // Runs the test from the game folder, where the baked content lies.
+    static void EnterGameDir();
+};
