@@ -1,0 +1,3 @@
+#include "shell/data_file.h"
+
+FILE* g_dataFile = nullptr;

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+// Millisecond clock restarted by the renderer initialisation.
+struct FrameClock {
+    int64_t ticksPerSecond;
+    float secondsPerTick;
+    uint32_t coarseStart;
+    uint8_t usesCounter;
+    int64_t counterStart;
+};
+extern FrameClock g_frameClock;
+
+void InitFrameClock();
+float ReadFrameClockMs();
