@@ -30,16 +30,9 @@ struct Ground {
         for (int j = 0; j < kCells; ++j)
             for (int i = 0; i < kCells; ++i) {
                 int a = j * (kCells + 1) + i, b = a + 1, c = a + kCells + 1, d = c + 1;
-                Add(a, c, b);
-                Add(b, c, d);
+                triangles.push_back(TerrainTriangle(a, c, b));
+                triangles.push_back(TerrainTriangle(b, c, d));
             }
-    }
-    void Add(int a, int b, int c) {
-        TerrainTriangle t;
-        t.indices[0] = a;
-        t.indices[1] = b;
-        t.indices[2] = c;
-        triangles.push_back(t);
     }
 };
 

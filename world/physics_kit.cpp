@@ -32,6 +32,8 @@ SimulatorSizeInfo::SimulatorSizeInfo()
 
 TerrainTriangle::TerrainTriangle() : indices{0, 0, 0}, material(0), flags(0), tag(0) {}
 
+TerrainTriangle::TerrainTriangle(int a, int b, int c) : indices{a, b, c}, material(0), flags(0), tag(0) {}
+
 BodyGeometry::BodyGeometry() : diameter(1.0f) {}
 
 void BodyGeometry::SetSphereDiameter(float newDiameter) { diameter = newDiameter; }

@@ -44,6 +44,7 @@ struct TerrainTriangle {
     int tag;       // the caller's own word; never read
 
     TerrainTriangle();
+    TerrainTriangle(int a, int b, int c);
 };
 
 // The kit copies both arrays when it is handed them; the caller may free them afterwards.

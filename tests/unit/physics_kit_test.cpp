@@ -37,19 +37,8 @@ RigidBody* MakeSphere(Simulator* simulator, Vector3 position) {
 struct Floor {
     std::vector<Vector3> vertices{Vector3(-50, 0, -50), Vector3(50, 0, -50), Vector3(50, 0, 50),
                                   Vector3(-50, 0, 50)};
-    std::vector<TerrainTriangle> triangles;
+    std::vector<TerrainTriangle> triangles{TerrainTriangle(0, 1, 2), TerrainTriangle(0, 2, 3)};
 
-    Floor() {
-        AddTriangle(0, 1, 2);
-        AddTriangle(0, 2, 3);
-    }
-    void AddTriangle(int a, int b, int c) {
-        TerrainTriangle t;
-        t.indices[0] = a;
-        t.indices[1] = b;
-        t.indices[2] = c;
-        triangles.push_back(t);
-    }
     TerrainMesh Mesh() const {
         return TerrainMesh{vertices.data(), (int)vertices.size(), triangles.data(), (int)triangles.size()};
     }
@@ -89,10 +78,10 @@ TEST(PhysicsKit, TerrainLeavesOutTrianglesWithIndicesOutsideTheVertices) {
     Simulator* simulator = MakeWorld(Vector3(0, -4, 0));
     Floor floor;
     floor.vertices.push_back(Vector3(0, 3, 0));
-    floor.AddTriangle(0, 1, 4);
-    floor.AddTriangle(0, 99, 2);
-    floor.AddTriangle(-1, 2, 3);
-    floor.AddTriangle(1, 2, 5);
+    floor.triangles.push_back(TerrainTriangle(0, 1, 4));
+    floor.triangles.push_back(TerrainTriangle(0, 99, 2));
+    floor.triangles.push_back(TerrainTriangle(-1, 2, 3));
+    floor.triangles.push_back(TerrainTriangle(1, 2, 5));
     simulator->SetTerrainMesh(floor.Mesh());
     RigidBody* body = MakeSphere(simulator, Vector3(-20, 5, 20));
     RunFrames(simulator, 400);
