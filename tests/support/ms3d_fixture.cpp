@@ -48,7 +48,7 @@ std::vector<uint8_t> Ms3dFixture::Bytes() const {
             o.F32(1);
         }
         for (int k = 0; k < 3; ++k) o.F32(0.1f * (k + 1));
-        for (float t : {0.25f, 0.5f, 1.0f}) o.F32(t);
+        for (float t : fileT) o.F32(t);
         o.U8(1);
         o.U8(0);
     }
