@@ -2,6 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <cstring>
+
+#include "render/textures.h"
+
 MeshModel::MeshModel()
     : faceCount(0),
       groupCount(0),
@@ -33,6 +37,22 @@ void MeshModel::Clear() {
     triangles = nullptr;
     delete[] vertices;
     vertices = nullptr;
+}
+
+void MeshModel::LoadMaterialTextures() {
+    for (int32_t i = 0; i < materialCount; ++i) {
+        MeshMaterial& material = materials[i];
+        material.glTexture = 0;
+        if (material.textureFile[0] == '\0') continue;
+        if (std::strstr(material.textureFile, ".tga")) {
+            if (g_materialTexture.Load(material.textureFile, Trilinear)) {
+                material.glTexture = g_materialTexture.glName;
+                g_materialTexture.Release(false);  // the material keeps the texture, the pixels go
+            }
+        } else {
+            material.glTexture = CreateBmpTexture(material.textureFile);
+        }
+    }
 }
 
 void MeshModel::BuildFaceList() {

@@ -51,6 +51,9 @@ public:
     MeshModel(const MeshModel&) = delete;
     MeshModel& operator=(const MeshModel&) = delete;
 
+    // Gives every material its GL texture: a path containing ".tga" is read as TGA, any other
+    // non-empty path as BMP; an empty path or a file that does not load gives 0.
+    void LoadMaterialTextures();
     // One corner triple per group triangle, in group order; at most kMeshFaceCapacity.
     void BuildFaceList();
     // Draws every group with the same fixed material; leaves face culling off and texturing as it was.

@@ -1,5 +1,6 @@
 // The baked object models drawn the way the game draws them, read back, and saved for a person to see.
 #include <GL/gl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,11 +104,29 @@ TEST_F(BakedModelDrawTest, PrizesStandWhereTheirVerticesProject) {
         std::string file = "base/objects/" + std::to_string(k) + ".ms3d";
         std::unique_ptr<MeshModel> model(new Ms3dModel);
         ASSERT_TRUE(model->Load(file.c_str()));
+        model->LoadMaterialTextures();
         Rect r = DrawTurned(*model, 1.2f);
         ExpectStandsInside(r);
         SaveFrame("ms3d_prize_" + std::to_string(k));
     }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// Every drawn group of a prize has a material whose picture loads.
+TEST_F(BakedModelDrawTest, PrizeMaterialsLoadTheirPictures) {
+    EnterGameDir();
+    for (const char* picture : {"base/textures/objects/health.bmp", "base/textures/objects/ammo.bmp"})
+        if (access(picture, R_OK) != 0) GTEST_SKIP() << picture << " is not in the baked tree yet";
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        std::unique_ptr<MeshModel> model(new Ms3dModel);
+        ASSERT_TRUE(model->Load(("base/objects/" + std::to_string(k) + ".ms3d").c_str()));
+        model->LoadMaterialTextures();
+        for (int g = 0; g < model->groupCount; ++g) {
+            ASSERT_GE(model->groups[g].materialIndex, 0);
+            EXPECT_NE(model->materials[model->groups[g].materialIndex].glTexture, 0u);
+        }
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "render/ms3d_model.h"
+#include "render/textures.h"
 #include "tests/gl/gl_fixture.h"
 #include "tests/support/ms3d_fixture.h"
+#include "tests/unit/texture_test_files.h"
 
 namespace {
 
@@ -124,6 +126,51 @@ TEST_F(MeshDrawTest, GroupsWithAMaterialUseTheFixedValues) {
     ExpectRgb(kRight, kMiddle, 64, 64, 64);
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
+}
+
+std::vector<uint8_t> FirstTexel(GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    std::vector<uint8_t> rgba(size_t(w) * h * 4 + 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
+// ".tga" anywhere in the path, in lower case only, picks the TGA reader; everything else non-empty
+// goes to the BMP reader. The material keeps the GL texture until the model is deleted.
+TEST_F(MeshDrawTest, MaterialTexturesPickTheirReaderByThePath) {
+    using namespace texture_test;
+    ScratchDir dir;
+    std::vector<uint8_t> redBmp = BmpFile(4, 4, SolidRgb(4, 4, 255, 0, 0));
+    std::vector<uint8_t> greenTga = TgaFile(4, 4, 24, SolidRgb(4, 4, 0, 255, 0));
+    Ms3dFixture f = Ms3dFixture::Standard();
+    f.textures = {dir.Write("red.TGA", redBmp), dir.Write("green.tga.bmp", greenTga), dir.Write("bmp.tga", redBmp),
+                  "", dir.Path() + "/missing.bmp"};
+    std::vector<uint8_t> bytes = f.Bytes();
+    std::unique_ptr<MeshModel> model(new Ms3dModel);
+    ASSERT_TRUE(static_cast<Ms3dModel&>(*model).Parse(bytes.data(), bytes.size()));
+    model->LoadMaterialTextures();
+
+    const MeshMaterial* m = model->materials;
+    ASSERT_NE(m[0].glTexture, 0u);
+    ASSERT_NE(m[1].glTexture, 0u);
+    EXPECT_EQ(FirstTexel(m[0].glTexture), (std::vector<uint8_t>{255, 0, 0}));
+    EXPECT_EQ(FirstTexel(m[1].glTexture), (std::vector<uint8_t>{0, 255, 0}));
+    EXPECT_EQ(m[1].glTexture, g_materialTexture.glName);
+    EXPECT_EQ(g_materialTexture.pixels, nullptr);
+    EXPECT_EQ(m[2].glTexture, 0u);  // a BMP under a .tga name is not retried as BMP
+    EXPECT_EQ(m[3].glTexture, 0u);
+    EXPECT_EQ(m[4].glTexture, 0u);
+
+    GLuint names[2] = {m[0].glTexture, m[1].glTexture};
+    model.reset();
+    EXPECT_EQ(glIsTexture(names[0]), GL_FALSE);
+    EXPECT_EQ(glIsTexture(names[1]), GL_FALSE);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 }  // namespace
