@@ -1,3 +1,22 @@
 #include "frontend/campaign.h"
 
+#include <cstdio>
+
+#include "platform/files.h"
+#include "shell/data_file.h"
+
+int32_t g_difficulty = 0;
 int32_t g_levelNumber = 1;
+int32_t g_careerSpare = 0;
+
+const char* const kCareerPath = "base/career.inf";
+
+void SaveCareer() {
+    g_dataFile = OpenGameFile(kCareerPath, "wb");
+    if (!g_dataFile) return;
+    WriteFileInt(g_difficulty, g_dataFile);
+    WriteFileInt(g_levelNumber, g_dataFile);
+    WriteFileInt(g_careerSpare, g_dataFile);
+    std::fclose(g_dataFile);
+    g_dataFile = nullptr;
+}

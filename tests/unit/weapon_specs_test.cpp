@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "world/weapon_specs.h"
+
+TEST(WeaponSpecs, TableOfTheFourGuns) {
+    FillWeaponSpecs();
+    const float intervals[kWeaponCount] = {0.7f, 0.1f, 1.25f, 0.07f};
+    const float ranges[kWeaponCount] = {14400, 14400, 22500, 6400};
+    for (int i = 0; i < kWeaponCount; ++i) {
+        EXPECT_FLOAT_EQ(g_weaponSpecs[i].fireInterval, intervals[i]) << i;
+        EXPECT_FLOAT_EQ(g_weaponSpecs[i].rangeSquared, ranges[i]) << i;
+    }
+}
+
+TEST(WeaponSpecs, DamageFalloffByDistance) {
+    struct Case {
+        float d2, rangeSquared, expected;
+    } cases[] = {
+        {0, 22500, 1},            // point blank
+        {100, 22500, 1},          // the full-damage radius is inclusive
+        {100.5f, 14400, (14300 - 0.5f) / 14300},
+        {11300, 22500, 0.5f},     // halfway: weapon 2 deals 60 of 120
+        {22500, 22500, 0},        // at the range
+        {22501, 22500, 0},        // beyond it
+        {10000, 6400, 0},         // weapon 3 at 100 units
+        {50, 100, 1},             // inside 10 units the range does not matter
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(DamageFalloff(c.d2, c.rangeSquared), c.expected) << c.d2 << " / " << c.rangeSquared;
+    FillWeaponSpecs();
+    EXPECT_FLOAT_EQ(g_weaponShotEffects[Gun3].monsterDamage * DamageFalloff(11300, g_weaponSpecs[Gun3].rangeSquared),
+                    60);
+}
