@@ -54,7 +54,8 @@ void MdlShapeBuilder::Fan(std::vector<MdlWriterCorner> corners) {
     sub_.meshes[mesh_].commands.push_back(std::move(c));
 }
 
-void MdlShapeBuilder::Tube(const std::vector<Ring>& rings, int sides, float s0, float s1, bool capStart, bool capEnd) {
+void MdlShapeBuilder::Tube(const std::vector<Ring>& rings, int sides, float s0, float s1, bool capStart, bool capEnd,
+                           const TexRect* capRect) {
     const int n = int(rings.size());
     std::vector<std::vector<int>> verts(n), norms(n);
     auto Point = [&](int k, int j) {
@@ -91,18 +92,20 @@ void MdlShapeBuilder::Tube(const std::vector<Ring>& rings, int sides, float s0, 
         V3 axis = Normalized(rings[end == 0 ? 0 : n - 1].centre - rings[end == 0 ? 1 : n - 2].centre);
         int bone = rings[k].bone;
         int cv = AddVertex(rings[k].centre, bone), cn = AddNormal(axis, bone);
-        std::vector<MdlWriterCorner> corners = {{cv, cn, Texel((s0 + s1) / 2), Texel(rings[k].t)}};
+        int cs = Texel(capRect ? (capRect->s0 + capRect->s1) / 2 : (s0 + s1) / 2);
+        int ct = Texel(capRect ? (capRect->t0 + capRect->t1) / 2 : rings[k].t);
+        std::vector<MdlWriterCorner> corners = {{cv, cn, cs, ct}};
         for (int j = 0; j <= sides; ++j) {
             int w = j % sides;
             int nn = AddNormal(Normalized(Normalized(Point(k, w) - rings[k].centre) + axis * 2), bone);
-            corners.push_back({verts[k][w], nn, S(j), Texel(rings[k].t)});
+            corners.push_back({verts[k][w], nn, capRect ? cs : S(j), capRect ? ct : Texel(rings[k].t)});
         }
         Fan(corners);
     }
 }
 
-std::vector<float> MdlShapeBuilder::Limb(const std::vector<LimbPoint>& path, V3 front, int sides, TexRect rect, bool capStart,
-                           bool capEnd) {
+std::vector<float> MdlShapeBuilder::Limb(const std::vector<LimbPoint>& path, V3 front, int sides, TexRect rect,
+                                         bool capStart, bool capEnd, const TexRect* capRect) {
     const int n = int(path.size());
     std::vector<float> along(n, 0);
     for (int k = 1; k < n; ++k) along[k] = along[k - 1] + Length(path[k].at - path[k - 1].at);
@@ -116,7 +119,7 @@ std::vector<float> MdlShapeBuilder::Limb(const std::vector<LimbPoint>& path, V3 
         rings.push_back({path[k].at, f * -path[k].front, side * path[k].side, path[k].bone, t});
         ts.push_back(t);
     }
-    Tube(rings, sides, rect.s0, rect.s1, capStart, capEnd);
+    Tube(rings, sides, rect.s0, rect.s1, capStart, capEnd, capRect);
     return ts;
 }
 

@@ -42,11 +42,14 @@ public:
         int bone;
         float t;          // texel row
     };
-    // A tube through the rings; s runs from s0 (angle 0) to s1 around it. Caps close the ends.
-    void Tube(const std::vector<Ring>& rings, int sides, float s0, float s1, bool capStart, bool capEnd);
+    // A tube through the rings; s runs from s0 (angle 0) to s1 around it. Caps close the ends,
+    // painted with the middle of capRect when one is given.
+    void Tube(const std::vector<Ring>& rings, int sides, float s0, float s1, bool capStart, bool capEnd,
+              const TexRect* capRect = nullptr);
     // A tube along a path; the middle of the s range faces `front` (angle 0 faces away from it).
     // t runs from rect.t0 at the first point to rect.t1 at the last, by length; returns each point's t.
-    std::vector<float> Limb(const std::vector<LimbPoint>& path, V3 front, int sides, TexRect rect, bool capStart, bool capEnd);
+    std::vector<float> Limb(const std::vector<LimbPoint>& path, V3 front, int sides, TexRect rect, bool capStart,
+                            bool capEnd, const TexRect* capRect = nullptr);
     // A straight prism: the convex outline (x along a, y along b, either winding) swept from c0 to c1
     // along a x b; flat faces, each side face and both caps mapped onto rect.
     void Prism(V3 origin, V3 a, V3 b, const std::vector<float>& outlineXY, float c0, float c1, int bone,

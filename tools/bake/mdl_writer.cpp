@@ -176,7 +176,8 @@ bool CheckModel(const MdlWriterModel& model, std::string* error) {
                 }
                 double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
                 if (n[0] * w[0] + n[1] * w[1] + n[2] * w[2] >= 0)
-                    return Fail(error, "a strip or fan starts counter-clockwise seen from outside");
+                    return Fail(error, "command " + std::to_string(&c - mesh.commands.data()) +
+                                           " starts counter-clockwise seen from outside");
             }
         }
     }
