@@ -41,13 +41,13 @@ struct Build {
 
 const Build kBuilds[8] = {
     {3.85f, 1.00f, 0.30f, 1.30f, 1.00f, 0.2f, 1.0f, true, 0.55f, 0.95f, false},
-    {3.95f, 0.88f, 0.20f, 1.40f, 0.95f, 0.0f, 0.8f, false, 0.85f, 1.00f, false},
+    {3.82f, 0.88f, 0.20f, 1.40f, 0.95f, 0.0f, 0.8f, false, 0.85f, 1.00f, false},
     {3.70f, 1.18f, 0.38f, 1.15f, 1.05f, 0.5f, 1.2f, true, 0.30f, 0.90f, true},
-    {3.90f, 0.95f, 0.25f, 1.45f, 1.00f, 0.1f, 0.9f, true, 1.00f, 0.55f, true},
+    {3.85f, 0.95f, 0.25f, 1.45f, 1.00f, 0.1f, 0.9f, true, 1.00f, 0.55f, true},
     {3.75f, 1.05f, 0.42f, 1.25f, 1.10f, 0.7f, 1.3f, false, 0.45f, 0.98f, false},
-    {3.95f, 0.92f, 0.18f, 1.35f, 0.92f, 0.3f, 0.7f, true, 0.70f, 0.80f, false},
+    {3.82f, 0.92f, 0.18f, 1.35f, 0.92f, 0.3f, 0.7f, true, 0.70f, 0.80f, false},
     {3.80f, 1.10f, 0.33f, 1.20f, 1.00f, 0.0f, 1.1f, false, 0.20f, 1.00f, true},
-    {3.90f, 1.00f, 0.28f, 1.50f, 1.02f, 0.4f, 1.0f, true, 0.60f, 0.70f, false},
+    {3.85f, 1.00f, 0.28f, 1.50f, 1.02f, 0.4f, 1.0f, true, 0.60f, 0.70f, false},
 };
 
 struct Figure {
@@ -409,24 +409,27 @@ Pose FallForwardPose(const Figure& f, float t) {
     down.rot[LThigh].y = -0.1f;
     down.rot[RThigh].y = -0.3f;
     down.rot[LShin].y = 0.3f;
-    down.rot[RShin].y = 0.8f;
-    down.rot[LFoot].y = 0.9f;
-    down.rot[RFoot].y = 0.6f;
+    down.rot[RShin].y = 0.35f;
+    down.rot[LFoot].y = 0.5f;
+    down.rot[RFoot].y = 0.4f;
     down.rot[LThigh].x = 0.1f;
     down.rot[RThigh].x = -0.12f;
     down.rot[Spine].y = 0.05f;
     down.rot[Neck].y = -0.2f;
     down.rot[Head].z = -0.9f;
     down.rot[Head].y = -0.2f;
-    down.rot[LUpperArm].y = -0.3f;
-    down.rot[RUpperArm].y = 0.6f;
-    down.rot[LUpperArm].x = 1.0f;
-    down.rot[RUpperArm].x = -0.4f;
-    down.rot[LForearm].y = 0.6f;
-    down.rot[RForearm].y = 0.9f;
+    // Arms flat beside the body rather than reaching into the floor.
+    down.rot[LUpperArm].y = f.b.reach - 0.5f;
+    down.rot[RUpperArm].y = f.b.reach * 0.9f - 0.1f;
+    down.rot[LUpperArm].x = 0.35f;
+    down.rot[RUpperArm].x = -0.3f;
+    down.rot[LForearm].y = -0.35f;
+    down.rot[RForearm].y = -0.3f;
+    down.rot[LHand].y = -0.3f;
+    down.rot[RHand].y = -0.3f;
     Pose settle = down;
     settle.rot[Head].z = -0.7f;
-    settle.rot[LUpperArm].x = 0.9f;
+    settle.rot[LUpperArm].x = 0.5f;
     return Keyed({{0, start}, {0.12f, jolt}, {0.45f, kneel}, {0.78f, down}, {0.88f, settle}, {1, down}}, t);
 }
 

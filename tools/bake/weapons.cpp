@@ -171,7 +171,7 @@ void BuildShotgun(MdlShapeBuilder& s, V3 m) {
     s.Limb(pump, {0, 0, 1}, 12, kWood, true, true);                                       // pump
     Block(s, {m.x - 0.03f, y - 0.004f, z + 0.024f}, {m.x - 0.01f, y + 0.004f, z + 0.04f}, Gun, kBright);  // bead
     Slanted(s, {1.12f, y, z - 0.14f}, -0.55f, 0.05f, 0.035f, 0.10f, Gun, kWood);       // grip of the stock
-    Slanted(s, {0.84f, y - 0.01f, z - 0.24f}, -0.35f, 0.24f, 0.04f, 0.06f, Gun, kWood);  // stock
+    Slanted(s, {1.16f, y - 0.01f, z - 0.2f}, -0.45f, 0.07f, 0.04f, 0.06f, Gun, kWood);  // stock, cut by the view
     TriggerGuard(s, {1.30f, y, z - 0.10f}, {1.20f, y, z - 0.10f}, 0.045f, Gun);
     Block(s, {1.24f, y - 0.005f, z - 0.135f}, {1.255f, y + 0.005f, z - 0.095f}, Gun, kBright);
     GripHand(s, RightHand, {1.13f, y, z - 0.14f}, {0.5f, 0, -1}, {0, -1, 0}, {1, 0, 0.5f}, 0.036f, 0.15f,
@@ -198,7 +198,7 @@ void BuildMachineGun(MdlShapeBuilder& s, V3 m) {
     Slanted(s, {2.20f, y, z - 0.14f}, 0.05f, 0.032f, 0.032f, 0.10f, Gun, kPolymer);  // front handle
     TriggerGuard(s, {1.66f, y, z - 0.09f}, {1.56f, y, z - 0.09f}, 0.05f, Gun);
     Block(s, {1.60f, y - 0.005f, z - 0.125f}, {1.615f, y + 0.005f, z - 0.085f}, Gun, kBright);
-    Block(s, {1.20f, y - 0.04f, z - 0.08f}, {1.45f, y + 0.04f, z + 0.03f}, Gun, kPolymer);  // butt
+    Block(s, {1.33f, y - 0.04f, z - 0.08f}, {1.45f, y + 0.04f, z + 0.03f}, Gun, kPolymer);  // butt
     GripHand(s, RightHand, {1.51f, y, z - 0.16f}, {0.3f, 0, -1}, {0, -1, 0}, {1, 0, 0.3f}, 0.036f, 0.16f,
              Elbow(m, {0.45f, -0.95f, -0.95f}));
     GripHand(s, LeftHand, {2.20f, y, z - 0.15f}, {0.05f, 0, -1}, {0, 1, 0}, {1, 0, 0.05f}, 0.033f, 0.15f,
