@@ -2,14 +2,23 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "render/mdl_format.h"
 #include "render/mdl_model.h"
+#include "tests/support/mdl_fixture.h"
 #include "tests/gl/gl_fixture.h"
 
 namespace {
 
 MdlModel g_models[12];
+
+// The pixel offset of the first texture record, as the file holds it.
+int MdlI32Field(const uint8_t* file) {
+    const uint8_t* record = file + MdlI32(file + kMdlTextureOffset);
+    return MdlI32(record + kMdlTexturePixels);
+}
 
 class MdlDrawTest : public GlTest {
 protected:
@@ -134,6 +143,39 @@ TEST_F(MdlDrawTest, EachWeaponShowsItsGunAndHands) {
         EXPECT_GT(CoveredIn(150, 32, 256, 110), 1500) << "lower right";
         EXPECT_EQ(CoveredIn(0, 150, 120, 224), 0) << "upper left";
     }
+}
+
+TEST_F(MdlDrawTest, SkinsUploadAtPowerOfTwoSidesUnderTheirOwnNames) {
+    char pattern[] = "/tmp/mdl_gl_XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    MdlFixtureSpec spec;
+    spec.ownSkins = false;
+    spec.skins.resize(2);
+    spec.skins[0].width = 320;
+    spec.skins[0].height = 200;
+    spec.skins[1].width = 64;
+    spec.skins[1].height = 64;
+    spec.families = {{0}, {1}};
+    std::string path = BuildMdlFixture(spec).WriteTo(dir, "skins");
+    MdlModel& m = g_models[11];
+    m.Load(path.c_str());
+    ASSERT_NE(m.skinTextures, nullptr);
+    const int sides[2][2] = {{256, 256}, {64, 64}};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(glIsTexture(m.skinTextures[i]));
+        glBindTexture(GL_TEXTURE_2D, m.skinTextures[i]);
+        GLint w = 0, h = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+        EXPECT_EQ(w, sides[i][0]);
+        EXPECT_EQ(h, sides[i][1]);
+    }
+    EXPECT_NE(m.skinTextures[0], m.skinTextures[1]);
+    // Loading again makes new names; the file image keeps its pixel offsets.
+    uint32_t first = m.skinTextures[0];
+    m.Load(path.c_str());
+    EXPECT_NE(m.skinTextures[0], first);
+    EXPECT_GT(MdlI32Field(m.textureImage), 244);  // past the header, not a GL name
 }
 
 }  // namespace
