@@ -173,7 +173,9 @@ TEST(MdlBaked, WeaponsSitInTheViewWithTheirMuzzlesWhereTheFlashGoes) {
         // The muzzle lies inside a 70-degree view of a 4:3 screen.
         EXPECT_LT(std::fabs(muzzles[w][2]) / muzzles[w][0], std::tan(35 * M_PI / 180));
 
-        if (w == 0 || w == 2) EXPECT_GE(b.Seconds(1), w == 0 ? 1.05f : 0.96f);
+        if (w == 0 || w == 2) {
+            EXPECT_GE(b.Seconds(1), w == 0 ? 1.05f : 0.96f);
+        }
         if (w == 1 || w == 3) {
             EXPECT_NEAR(b.Seconds(3), w == 1 ? 0.09f : 0.063f, 0.002f);
             EXPECT_GE(b.Fps(3), 60);
