@@ -86,30 +86,30 @@ void AddSubmachineGun(ShapeLayer& s, float y0) {
 
 void AddShotgun(ShapeLayer& s, float y0) {
     auto P = [y0](float x, float y) { return Point{x, y0 + y}; };
-    s.Box(40, y0 + 40, 21, 1.8f);                  // barrel
-    s.Box(38, y0 + 35.5f, 14, 1.6f);               // magazine tube
-    s.Box(37, y0 + 35, 7, 3.2f, 1);                // pump
-    s.Box(19, y0 + 38, 7, 4.5f, 1);                // receiver
-    s.Polygon({P(13, 42), P(13, 33), P(1, 26), P(1, 37)});   // stock
-    s.Polygon({P(13, 34), P(19, 34), P(16, 29), P(11, 29)});  // wrist
-    s.Segment(20, y0 + 33, 24, y0 + 30, 1.0f);     // trigger guard
-    s.Box(60, y0 + 42.5f, 1, 1);                   // bead sight
+    s.Box(41, y0 + 37, 21, 2.4f);                  // barrel
+    s.Box(39, y0 + 31.5f, 14, 2.1f);               // magazine tube
+    s.Box(38, y0 + 31, 8, 4.2f, 1.5f);             // pump
+    s.Box(19, y0 + 34, 8, 6, 1.5f);                // receiver
+    s.Polygon({P(12, 39), P(12, 29), P(1, 20), P(1, 34)});   // stock
+    s.Polygon({P(13, 30), P(20, 30), P(17, 24), P(10, 24)});  // wrist
+    s.Segment(20, y0 + 28, 25, y0 + 24, 1.2f);     // trigger guard
+    s.Box(61, y0 + 40, 1.2f, 1.2f);                // bead sight
 }
 
 void AddMachineGun(ShapeLayer& s, float y0) {
     auto P = [y0](float x, float y) { return Point{x, y0 + y}; };
-    s.Box(48, y0 + 39, 14, 1.5f);                  // barrel
-    s.Box(40, y0 + 39, 9, 3.5f, 1);                // cooling jacket
-    s.Box(60, y0 + 39, 2, 2.5f);                   // flash hider
-    s.Box(22, y0 + 39, 12, 5.5f, 1.5f);            // receiver
-    s.Box(24, y0 + 29, 6, 5);                      // box magazine
-    s.Segment(20, y0 + 46, 28, y0 + 46, 1.3f);     // carry handle
-    s.Segment(20, y0 + 44, 20, y0 + 46, 1.0f);
-    s.Segment(28, y0 + 44, 28, y0 + 46, 1.0f);
-    s.Polygon({P(11, 44), P(11, 34), P(0, 31), P(0, 41)});   // stock
-    s.Segment(46, y0 + 36, 41, y0 + 20, 1.1f);     // bipod
-    s.Segment(46, y0 + 36, 52, y0 + 20, 1.1f);
-    s.Polygon({P(14, 34), P(19, 34), P(17, 26), P(12, 26)});  // grip
+    s.Box(49, y0 + 36, 13, 2.0f);                  // barrel
+    s.Box(40, y0 + 36, 9, 4.5f, 1.5f);             // cooling jacket
+    s.Box(60, y0 + 36, 2.5f, 3.2f);                // flash hider
+    s.Box(21, y0 + 36, 12, 7, 2);                  // receiver
+    s.Box(24, y0 + 24, 6.5f, 6);                   // box magazine
+    s.Segment(18, y0 + 46, 28, y0 + 46, 1.5f);     // carry handle
+    s.Segment(18, y0 + 42, 18, y0 + 46, 1.2f);
+    s.Segment(28, y0 + 42, 28, y0 + 46, 1.2f);
+    s.Polygon({P(10, 42), P(10, 30), P(0, 26), P(0, 39)});   // stock
+    s.Segment(47, y0 + 33, 41, y0 + 14, 1.3f);     // bipod
+    s.Segment(47, y0 + 33, 53, y0 + 14, 1.3f);
+    s.Polygon({P(13, 30), P(19, 30), P(17, 20), P(11, 20)});  // grip
 }
 
 bool BakeWeaponStrip(const BakeContext& ctx) {
@@ -124,11 +124,11 @@ bool BakeWeaponStrip(const BakeContext& ctx) {
         const float inIcon = std::fmod(v, 64.0f) / 64.0f;  // lit from above
         return Mix(Hex(0xa8a8a8), Hex(0xffffff), Smoothstep(0.3f, 0.7f, inIcon));
     });
-    // Dark details: slide serrations, cooling holes, pump grooves.
+    // Dark details: ejection port, cooling holes, pump grooves.
     ShapeLayer cuts(view);
-    for (int i = 0; i < 4; ++i) cuts.Segment(18 + 2.0f * i, 192 + 37, 18 + 2.0f * i, 192 + 43, 0.4f);
-    for (int i = 0; i < 4; ++i) cuts.Circle(34 + 4.0f * i, 39, 1.1f);
-    for (int i = 0; i < 4; ++i) cuts.Segment(32 + 3.0f * i, 64 + 32.5f, 32 + 3.0f * i, 64 + 37.5f, 0.45f);
+    cuts.Box(38, 192 + 42, 4, 1.2f);  // ejection port
+    for (int i = 0; i < 4; ++i) cuts.Circle(34 + 4.0f * i, 36, 1.4f);
+    for (int i = 0; i < 4; ++i) cuts.Segment(33 + 3.0f * i, 64 + 28, 33 + 3.0f * i, 64 + 34, 0.5f);
     PaintLayer(canvas, cuts, Hex(0x000000));
     return SaveBmp(ctx, BmpSlotPath(30), canvas);
 }
