@@ -1,4 +1,4 @@
-// Night-scene pieces: sky, moon, clouds, ruins, trees, graves, figures, fog and the title lettering.
+// Night-scene elements: sky, moon, clouds, ruins, trees, graves, figures, fog and the title lettering.
 #include "tools/bake/pictures_scene.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the night scenes behind the title, menu, loading and briefing pictures. Everything
+// Elements of the night scenes behind the title, menu, loading and briefing pictures. Everything
 // is placed in picture units with y up (800 x 600 for full-screen pictures, which are stored
 // square and stretched when drawn), so shapes keep their proportions on screen.
 #include <functional>
@@ -45,7 +45,7 @@ void PaintLayer(Canvas& canvas, const ShapeLayer& layer, const Rgba& color);
 // A thin light edge on the side of a silhouette that faces (dx, dy) in pixels.
 void RimLight(Canvas& canvas, const ShapeLayer& layer, int dx, int dy, const Rgba& color);
 
-// Scene pieces (units, y up).
+// Scene elements (units, y up).
 struct MoonStyle {
     float x, y, radius;
     Rgba disc, glow;

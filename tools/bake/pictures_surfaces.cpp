@@ -172,8 +172,8 @@ Canvas Planks() {
         const int board = int(y) / 32;
         const float joint = 64 + 128 * CellHash(board, 0, 8, 1, 6701);
         const float along = Wrap(x - joint);
-        const int piece = int(Wrap(x - joint)) / 128;
-        const float h = CellHash(board, piece, 8, 2, 6702);
+        const int stretch = int(Wrap(x - joint)) / 128;
+        const float h = CellHash(board, stretch, 8, 2, 6702);
         const float grain = NA(x, y + h * 50, 1, 24, 5, 6703);
         Rgba w = Mix(Hex(0x6a4426), Hex(0x9a6a3c), h * 0.6f + grain * 0.4f);
         w = Shade(w, 0.8f + 0.3f * grain);
