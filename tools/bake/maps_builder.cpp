@@ -279,9 +279,10 @@ float MapBuilder::Clearance(float x, float z, float floorY) const {
     return best;
 }
 
+// Whether a light at (x, y, z) would sit in a solid or less than 12 units above one.
 bool MapBuilder::InsideSolid(float x, float y, float z, const Solid** hit) const {
     for (const Solid& s : solids_)
-        if (y > s.y0 - 1 && y < s.y1 + 1 && InsideConvex(s.outline, x, z)) {
+        if (y > s.y0 - 1 && y < s.y1 + kLightLift - 1 && InsideConvex(s.outline, x, z)) {
             *hit = &s;
             return true;
         }

@@ -45,7 +45,7 @@ public:
     // Horizontal distance from (x, z) to the nearest thing a body at floorY bumps into
     // (solids rising more than half a unit above it, ramps, and for a raised floor its own edge).
     float Clearance(float x, float z, float floorY) const;
-    // One light for every spot: an even grid 12-20 above the floor, pushed out of solids.
+    // One light for every spot: an even grid 12-20 above the floor, moved off solids.
     std::vector<Ms3dWriterVertex> LightGrid() const;
 
     float HalfSize() const { return halfSize_; }
