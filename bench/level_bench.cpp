@@ -3,18 +3,16 @@
 // their pictures: the texture uploads are not in these figures.
 #include <benchmark/benchmark.h>
 
-#include <ftw.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/random.h"
 #include "platform/seams.h"
 #include "tests/support/picture_free_tree.h"
+#include "tests/unit/temp_dir.h"
 #include "world/game_mode.h"
 #include "world/level.h"
 #include "world/level_physics.h"
@@ -26,28 +24,13 @@
 
 namespace {
 
-// A scratch game folder holding the baked maps without pictures, removed at exit.
-struct ScratchGameDir {
-    std::string root;
-    ~ScratchGameDir() {
-        if (!root.empty())
-            nftw(root.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return remove(p); }, 16,
-                 FTW_DEPTH | FTW_PHYS);
-    }
-};
-
+// Enters a scratch game folder holding the baked maps without pictures (made once, removed at exit).
 bool EnterMapsWithoutPictures() {
-    static ScratchGameDir scratch;
-    if (scratch.root.empty()) {
-        char pattern[] = "/tmp/morvalen-bench-XXXXXX";
-        if (!mkdtemp(pattern)) return false;
-        scratch.root = pattern;
-        mkdir((scratch.root + "/base").c_str(), 0755);
-        if (!LinkTreeWithoutPictures(std::string(MORVALEN_GAME_DIR) + "/base/maps", scratch.root + "/base/maps"))
-            return false;
-    }
+    static TempDir scratch;
+    static const bool linked = mkdir(scratch.Path("base").c_str(), 0755) == 0 &&
+                               LinkTreeWithoutPictures(std::string(MORVALEN_GAME_DIR) + "/base/maps", scratch.Path("base/maps"));
     SetVirtualCursor(true, 0, 0);
-    return chdir(scratch.root.c_str()) == 0;
+    return linked && chdir(scratch.Root().c_str()) == 0;
 }
 
 void StartSinglePlayer() {

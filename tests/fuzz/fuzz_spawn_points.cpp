@@ -4,31 +4,20 @@
 #include <cstdlib>
 #include <string>
 
-#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/unit/temp_dir.h"
 #include "world/spawn_points.h"
 
 namespace {
 // A scratch game folder of our own, entered once and removed at exit.
-struct ScratchFolder {
-    std::string root;
-    ~ScratchFolder() {
-        if (!root.empty())
-            nftw(root.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return remove(p); }, 16,
-                 FTW_DEPTH | FTW_PHYS);
-    }
-};
-
 bool EnterScratchFolder() {
-    static ScratchFolder scratch;
-    if (!scratch.root.empty()) return true;
-    char pattern[] = "/tmp/morvalen-fuzz-spawn-XXXXXX";
-    if (!mkdtemp(pattern)) return false;
-    scratch.root = pattern;
-    return chdir(pattern) == 0 && mkdir("base", 0755) == 0 && mkdir("base/maps", 0755) == 0 &&
-           mkdir("base/maps/1", 0755) == 0 && mkdir("base/maps/1/points", 0755) == 0;
+    static TempDir scratch;
+    static const bool entered = chdir(scratch.Root().c_str()) == 0 && mkdir("base", 0755) == 0 &&
+                                mkdir("base/maps", 0755) == 0 && mkdir("base/maps/1", 0755) == 0 &&
+                                mkdir("base/maps/1/points", 0755) == 0;
+    return entered;
 }
 }  // namespace
 
