@@ -9,7 +9,9 @@
 #include "frontend/screen_state.h"
 #include "platform/random.h"
 #include "platform/win32.h"
+#include "render/fonts.h"
 #include "render/renderer.h"
+#include "render/textures.h"
 #include "shell/frame_clock.h"
 #include "shell/settings.h"
 
@@ -133,6 +135,11 @@ int32_t InitRenderer() {
     InitFrameClock();
     InitMultitextureExtension();
     SetFixedState();
+
+    LoadSplashTextures();
+    LoadTgaTextureTable();
+    BuildSmallFont();
+    BuildLargeFont();
 
     g_screenState = MainMenu;
     g_levelNumber = 1;

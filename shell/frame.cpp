@@ -32,7 +32,10 @@
 
 #include "frontend/screen_state.h"
 #include "math/scalar.h"
+#include "render/debug_overlay.h"
+#include "render/textures.h"
 #include "shell/frame_clock.h"
+#include "shell/main_loop.h"
 
 float g_frameTime = 0;
 float g_framesPerSecond = 0;
@@ -47,7 +50,12 @@ float s_previousTenths = 0;
 
 void RunLoadingFrame() {
     g_loadingClock += 0.01f * g_frameTime;
-    if (g_loadingClock > 8.0f) g_loadingPhase = 0;
+    if (g_loadingClock > 8.0f) {
+        g_loadingPhase = 0;
+        LoadBmpTextureTable();
+        LoadTgaTextureTable();
+        LoadSkyCubeMap();
+    }
 }
 
 void RunGameFrame() {
@@ -63,6 +71,7 @@ void RunGameFrame() {
 
 void EndFrame() {
     g_elapsedSeconds += 0.01f * g_frameTime;
+    if (g_showDebugOverlay == 1) DrawDebugOverlay(g_framesPerSecond, g_hdrIntensity, g_hdrGamma);
     glEnable(GL_LIGHTING);
 }
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "render/fonts.h"
 #include "render/renderer.h"
+#include "render/textures.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 
@@ -109,7 +111,11 @@ void DestroyGameWindow() {
         ChangeDisplaySettingsA(nullptr, 0);
         ShowCursor(TRUE);
     }
+    // The fonts and the TGA table are GL objects: release them while their context is still current.
     if (g_renderContext) {
+        DeleteSmallFont();
+        DeleteLargeFont();
+        ReleaseTgaTextureTable();
         if (!wglMakeCurrent(nullptr, nullptr)) ShutdownError("Release Of DC And RC Failed.");
         if (!wglDeleteContext(g_renderContext)) ShutdownError("Release Rendering Context Failed.");
         g_renderContext = nullptr;

@@ -12,7 +12,7 @@ namespace {
 const char* const kHealthTexture = "base/textures/objects/health.bmp";
 const char* const kAmmoTexture = "base/textures/objects/ammo.bmp";
 
-// Part of the picture a box face shows: s left to right, t from the top.
+// The region of the picture a box face shows: s left to right, t from the top.
 struct TexRect {
     float s0, t0, s1, t1;
 };
