@@ -63,7 +63,7 @@ void LoadLevel(int32_t level) {
 }
 
 void UnloadLevel() {
-    if (g_gameMode != Client) DestroySimulator(g_simulator);
+    DestroySimulator(g_simulator);  // none on a LAN client
     g_simulator = nullptr;
     // The simulator took every body with it.
     for (Player& p : g_players) p.body = nullptr;

@@ -99,6 +99,15 @@ TEST_P(BakedMapTest, ArenaIsClosedCentredAndWellFormed) {
         ASSERT_GE(map.groups[g].materialIndex, 0) << "group " << g;
         EXPECT_GT(std::string(map.materials[map.groups[g].materialIndex].textureFile).size(), 0u);
     }
+    // Nothing that faces up is steeper than 30 degrees.
+    for (int i = 0; i < map.triangleCount; ++i) {
+        float n[3];
+        FaceNormal(map, map.triangles[i], n);
+        float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (n[1] > 1e-3f * len) {
+            EXPECT_GT(n[1] / len, 0.866f) << "triangle " << i;
+        }
+    }
     float lo[3], hi[3];
     Bounds(map, lo, hi);
     for (int c : {0, 2}) {
