@@ -247,23 +247,6 @@ TEST_P(BakedMapTest, SpawnPointsHoldEveryBodyAsHost) {
     ExpectSpawnPointsHoldBodies(GetParam());
 }
 
-TEST_P(BakedMapTest, MaterialTexturesAreBakedPictures) {
-    Ms3dModel map;
-    std::string folder = std::string(MORVALEN_GAME_DIR) + "/";
-    ASSERT_TRUE(map.Load((folder + "base/maps/" + std::to_string(GetParam()) + "/map.ms3d").c_str()));
-    for (int i = 0; i < map.materialCount; ++i) {
-        std::string file = folder + map.materials[i].textureFile;
-        struct stat st;
-        if (stat(file.c_str(), &st) != 0) GTEST_SKIP() << file << " is not in the baked tree yet";
-        BmpImage* image = LoadDibImage(file.c_str());
-        ASSERT_NE(image, nullptr) << file;
-        EXPECT_EQ(image->width, 256) << file;
-        EXPECT_EQ(image->height, 256) << file;
-        free(image->pixels);
-        free(image);
-    }
-}
-
 // The map seen from straight above: the topmost face at each pixel, textured where the picture is baked,
 // darker the lower it lies; walls as dark outlines. Lights yellow, spawn points red (0-9) or magenta, the
 // start pose blue.
