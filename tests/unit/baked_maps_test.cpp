@@ -193,6 +193,14 @@ void ExpectSpawnPointsHoldBodies(int level) {
         RayHit floor = FloorBelow(p[0], p[1], p[2], 11);
         ASSERT_TRUE(floor.hit) << "point " << k;
         floorY[k] = floor.point[1];
+        // Monsters steer straight at the player: from each point a clear run toward the middle, 40 units
+        // long or reaching to 40 units from the origin.
+        const float toMiddle = std::hypot(p[0], p[2]);
+        const float run = std::min(40.0f, toMiddle - 40.0f);
+        if (run > 0) {
+            EXPECT_FALSE(CastMapRay(p[0], floorY[k] + kRadius, p[2], -p[0] / toMiddle, 0, -p[2] / toMiddle, run).hit)
+                << "point " << k;
+        }
     }
 
     std::vector<RigidBody*> bodies;

@@ -227,8 +227,9 @@ void MapBuilder::Wall(int surface, MapPoint a, MapPoint b, float thickness, floa
 void MapBuilder::Crates(int surface, float x, float z, float size, int count) {
     for (int i = 0; i < count; ++i) {
         float x0 = x + i * size;
-        Box(surface, x0, z, x0 + size, z + size, 0, size);
-        if (count > 1 && i == count / 2) Box(surface, x0, z, x0 + size, z + size, size, 2 * size);
+        float y0 = FloorAt(x0 + size / 2, z + size / 2);
+        Box(surface, x0, z, x0 + size, z + size, y0, y0 + size);
+        if (count > 1 && i == count / 2) Box(surface, x0, z, x0 + size, z + size, y0 + size, y0 + 2 * size);
     }
 }
 

@@ -34,7 +34,8 @@ public:
     void Pillar(int surface, float cx, float cz, float radius, float y0, float y1, int sides);
     // A straight slab of the given thickness centred on the segment a-b.
     void Wall(int surface, MapPoint a, MapPoint b, float thickness, float y0, float y1);
-    // `count` crates of side `size` in a row along +x from (x, z), the middle one with a second on top.
+    // `count` crates of side `size` in a row along +x from (x, z) on the floor there (build raised floors
+    // first), the middle one with a second on top.
     void Crates(int surface, float x, float z, float size, int count);
     // Four walls just outside the play area.
     void Perimeter(int surface, float height, float thickness);
