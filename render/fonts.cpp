@@ -45,12 +45,11 @@ uint32_t BuildFont(double size, double advance) {
     return base;
 }
 
-void FormatText(char* text, const char* format, va_list args) {
-    if (std::vsnprintf(text, kTextSize, format, args) < 0) text[0] = '\0';
-}
-
+// Formats the text into 256 bytes (longer texts are cut) and draws it with one font.
 void DrawText(TextFont font, uint32_t base, int32_t x, int32_t y, int32_t half, float brightness,
-              const float color[4], const char* text) {
+              const float color[4], const char* format, va_list args) {
+    char text[kTextSize];
+    if (std::vsnprintf(text, kTextSize, format, args) < 0) text[0] = '\0';
     if (half > 1) half = 1;
     if (s_recorder) {
         TextPrint print;
@@ -107,30 +106,26 @@ void DeleteLargeFont() { glDeleteLists(g_largeFontBase, kGlyphCount); }
 
 void PrintSmallText(int32_t x, int32_t y, float brightness, int32_t half, const char* format, ...) {
     if (!format) return;
-    char text[kTextSize];
-    va_list args;
-    va_start(args, format);
-    FormatText(text, format, args);
-    va_end(args);
     float color[4] = {0.0f, 0.85f, 0.0f, 1.0f};
     if (brightness >= 0.71f) color[0] = color[1] = color[2] = 1.0f;
-    DrawText(SmallFont, g_smallFontBase, x, y, half, brightness, color, text);
+    va_list args;
+    va_start(args, format);
+    DrawText(SmallFont, g_smallFontBase, x, y, half, brightness, color, format, args);
+    va_end(args);
     glColor4f(1, 1, 1, 1);
 }
 
 void PrintLargeText(int32_t x, int32_t y, int32_t half, const char* format, ...) {
     if (!format) return;
-    char text[kTextSize];
-    va_list args;
-    va_start(args, format);
-    FormatText(text, format, args);
-    va_end(args);
     float color[4] = {1.0f, 0.0f, 0.0f, 1.0f};
     if (g_largeTextOverride == 1) {
         color[3] = g_largeTextAlpha;
         if (g_largeTextWhite == 1) color[1] = color[2] = 1.0f;
     }
-    DrawText(LargeFont, g_largeFontBase, x, y, half, 0.0f, color, text);
+    va_list args;
+    va_start(args, format);
+    DrawText(LargeFont, g_largeFontBase, x, y, half, 0.0f, color, format, args);
+    va_end(args);
 }
 
 void SetTextPrintRecorder(TextPrintRecorder recorder) { s_recorder = recorder; }

@@ -21,13 +21,13 @@ bool ReadTgaImage(FILE* file, TgaImage* image) {
     if (!file || !image) return false;
     uint8_t header[12];
     if (std::fread(header, 1, 12, file) != 12 || std::memcmp(header, kHeader, 12) != 0) return false;
-    uint8_t spec[6];
-    if (std::fread(spec, 1, 6, file) != 6) return false;
-    const int32_t width = spec[0] + 256 * spec[1];
-    const int32_t height = spec[2] + 256 * spec[3];
-    const int32_t bytesPerPixel = spec[4] / 8;
+    uint8_t sizes[6];
+    if (std::fread(sizes, 1, 6, file) != 6) return false;
+    const int32_t width = sizes[0] + 256 * sizes[1];
+    const int32_t height = sizes[2] + 256 * sizes[3];
+    const int32_t bytesPerPixel = sizes[4] / 8;
     // Other depths would not fill the pixel layout the upload assumes.
-    if ((spec[4] != 24 && spec[4] != 32) || width == 0 || height == 0) return false;
+    if ((sizes[4] != 24 && sizes[4] != 32) || width == 0 || height == 0) return false;
 
     const size_t size = size_t(width) * size_t(height) * size_t(bytesPerPixel);
     // A file shorter than its header announces is refused before anything is allocated.
