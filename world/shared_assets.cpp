@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "render/mdl_model.h"
 #include "render/ms3d_model.h"
 #include "world/collision_model.h"
 
@@ -12,9 +13,12 @@ CollisionModel3D* g_monsterHitbox2 = nullptr;
 Ms3dModel* g_playerHitboxModel = nullptr;
 CollisionModel3D* g_playerHitbox = nullptr;
 Ms3dModel* g_prizeModels[4] = {};
+MdlModel g_monsterModels[8];
 
 namespace {
 const char* const kHitboxFile = "base/monsters/hitboxes.ms3d";
+const int kMonsterWalkSequence = 3;
+const int kMonsterSkinFamilies[8] = {0, 0, 0, 1, 2, 3, 4, 5};
 
 // A textured model of the file in place of the previous loading phase's one.
 void ReloadModel(Ms3dModel*& model, const char* path) {
@@ -45,6 +49,13 @@ void LoadMonsterAssets() {
     ReloadModel(g_monsterHitboxModel2, kHitboxFile);
     RenewCollisionModel(g_monsterHitbox2);
     g_monsterHitboxModel2->BuildMonsterHitbox2();
+    for (int i = 0; i < 8; ++i) {
+        char path[40];
+        std::snprintf(path, sizeof path, "base/monsters/monster%d.mdl", i);
+        g_monsterModels[i].Load(path);
+        g_monsterModels[i].SelectSequence(kMonsterWalkSequence);
+        g_monsterModels[i].SelectSkinFamily(kMonsterSkinFamilies[i]);
+    }
 }
 
 void LoadPlayerHitbox() {

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/win32.h"
+#include "render/mdl_model.h"
 #include "render/ms3d_model.h"
 #include "tests/unit/level_game_dir.h"
 #include "world/collision_model.h"
@@ -419,6 +420,12 @@ TEST(SharedAssets, LoadersBuildTheHitboxesAndPrizesAgainEachTime) {
         for (Ms3dModel* prize : g_prizeModels) {
             ASSERT_NE(prize, nullptr);
             EXPECT_GT(prize->triangleCount, 0);
+        }
+        const int32_t families[8] = {0, 0, 0, 1, 2, 3, 4, 5};
+        for (int i = 0; i < 8; ++i) {
+            ASSERT_NE(g_monsterModels[i].mainImage, nullptr) << i;
+            EXPECT_EQ(g_monsterModels[i].CurrentSequence(), 3) << i;
+            EXPECT_EQ(g_monsterModels[i].skin, families[i]) << i;
         }
         for (Ms3dModel* model : {g_monsterHitboxModel1, g_monsterHitboxModel2, g_playerHitboxModel}) {
             ASSERT_NE(model, nullptr);
