@@ -63,3 +63,14 @@ void LoadPlayerHitbox() {
     RenewCollisionModel(g_playerHitbox);
     g_playerHitboxModel->BuildPlayerHitbox();
 }
+
+void ReleaseSharedModels() {
+    for (Ms3dModel*& model : g_prizeModels) {
+        delete model;
+        model = nullptr;
+    }
+    for (Ms3dModel** model : {&g_monsterHitboxModel1, &g_monsterHitboxModel2, &g_playerHitboxModel}) {
+        delete *model;
+        *model = nullptr;
+    }
+}

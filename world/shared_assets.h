@@ -18,3 +18,6 @@ extern MdlModel g_monsterModels[8];   // base/monsters/monster0.mdl .. monster7.
 void LoadPrizeModels();
 void LoadMonsterAssets();
 void LoadPlayerHitbox();
+// Frees the shared static models while their GL context is still current: deleted later, their
+// texture names would belong to the next context and take its textures with them.
+void ReleaseSharedModels();
