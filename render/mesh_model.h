@@ -59,6 +59,16 @@ public:
     // Draws every group with the same fixed material; leaves face culling off and texturing as it was.
     void DrawLit();
 
+    // Built by the game world (world/collision_builders.cpp): every group triangle into the collision
+    // model the name gives, which must exist; the model is closed afterwards.
+    void BuildMapCollision();
+    void BuildMonsterHitbox1();
+    void BuildMonsterHitbox2();
+    void BuildPlayerHitbox();
+    // The nearest crossing of the segment with a group triangle, less than about 316 units from the start
+    // (world/segment_test.cpp); the outputs are written only on a hit.
+    bool IntersectSegment(const float start[3], const float end[3], float hitPoint[3], float hitNormal[3]);
+
 protected:
     // Frees the arrays, names and textures; the model is empty afterwards.
     void Clear();

@@ -33,9 +33,13 @@
 #include "frontend/screen_state.h"
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
+#include "render/ms3d_model.h"
 #include "render/textures.h"
 #include "shell/frame_clock.h"
 #include "shell/main_loop.h"
+#include "world/level.h"
+#include "world/shared_assets.h"
+#include "world/spawn_points.h"
 
 float g_frameTime = 0;
 float g_framesPerSecond = 0;
@@ -55,6 +59,9 @@ void RunLoadingFrame() {
         LoadBmpTextureTable();
         LoadTgaTextureTable();
         LoadSkyCubeMap();
+        LoadPrizeModels();
+        LoadMonsterAssets();
+        LoadPlayerHitbox();
     }
 }
 
@@ -65,8 +72,12 @@ void RunGameFrame() {
     glEnable(GL_LIGHTING);
     glColor4f(1, 1, 1, 1);
 
+    for (int k = 0; k <= g_lastSpawnPoint; ++k) g_spawnPoints[k].readyTimer += 0.01f * g_frameTime;
+
     static const float kLight1Position[4] = {1000, 1000, 0, 1};
     glLightfv(GL_LIGHT1, GL_POSITION, kLight1Position);
+
+    g_mapModel->DrawLit();
 }
 
 void EndFrame() {

@@ -7,6 +7,7 @@
 #include "render/textures.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
+#include "world/shared_assets.h"
 
 HINSTANCE g_appInstance = nullptr;
 HWND g_mainWindow = nullptr;
@@ -111,11 +112,13 @@ void DestroyGameWindow() {
         ChangeDisplaySettingsA(nullptr, 0);
         ShowCursor(TRUE);
     }
-    // The fonts and the TGA table are GL objects: release them while their context is still current.
+    // Fonts, the TGA table and the shared models hold GL objects: release them while their context
+    // is still current.
     if (g_renderContext) {
         DeleteSmallFont();
         DeleteLargeFont();
         ReleaseTgaTextureTable();
+        ReleaseSharedModels();
         if (!wglMakeCurrent(nullptr, nullptr)) ShutdownError("Release Of DC And RC Failed.");
         if (!wglDeleteContext(g_renderContext)) ShutdownError("Release Rendering Context Failed.");
         g_renderContext = nullptr;

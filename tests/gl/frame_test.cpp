@@ -67,6 +67,7 @@ TEST_F(FrameTest, ClockKeepsMillisecondsAfterManyHours) {
 }
 
 TEST_F(FrameTest, LoadingPhaseEndsInTheFirstFramePastEightSecondsAndAddsNoElapsedTime) {
+    EnterGameDir();  // the end of the phase loads the textures and the shared models
     g_loadingPhase = 1;
     g_loadingClock = 0;
     float elapsed = g_elapsedSeconds;

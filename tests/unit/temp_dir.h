@@ -11,7 +11,8 @@ public:
     TempDir() {
         char pattern[] = "/tmp/morvalen-test-XXXXXX";
         const char* made = mkdtemp(pattern);
-        path_ = made ? made : "/tmp";
+        if (!made) std::abort();  // never fall back to a shared folder that the destructor would empty
+        path_ = made;
     }
     ~TempDir() {
         nftw(path_.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return remove(p); }, 16,
