@@ -166,6 +166,7 @@ void SoundSource::Update() {
     for (ALint i = 0; i < processed; ++i) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source, 1, &buffer);
+        if (buffer == 0) break;  // a rewind below has put the rest of the queue back to pending
         if (FillBuffer(buffer, kStreamBufferBytes)) {
             alSourceQueueBuffers(source, 1, &buffer);
             continue;
