@@ -161,6 +161,7 @@ TEST_F(SoundSourceTest, AStreamOfExactlyTwoBuffersRequeuesTheOldContentsAtItsEnd
     EXPECT_EQ(BufferInt(queue[0], AL_SIZE), kBufferBytes);
     EXPECT_EQ(BufferInt(queue[1], AL_SIZE), kBufferBytes);
     EXPECT_EQ(ov_pcm_tell(s.decoder), kFramesPerBuffer);
+    s.Close();
 }
 
 TEST_F(SoundSourceTest, AStreamWithoutLoopRewindsAtItsEnd) {
