@@ -131,37 +131,33 @@ void PlayQueueOut(SoundSource& s) {
 }
 
 TEST_F(SoundSourceTest, AtTheEndALoopingStreamRequeuesAndStartsAgainFromTheFirstSample) {
-    ASSERT_TRUE(WriteTestOgg("m.ogg", 2, 44100, kFramesPerBuffer + 1000));
-    SoundSource s;
-    ASSERT_TRUE(s.Open("m.ogg", true, true));
-    std::vector<ALuint> queue = QueuedBuffers(s);
-    ASSERT_EQ(queue.size(), 2u);
-    EXPECT_EQ(BufferInt(queue[1], AL_SIZE), 4000);  // the end of the stream
-    PlayQueueOut(s);
-    s.Update();
-    // The first buffer found the data ended: kept its contents and went back on the queue; the
-    // decoder restarted, so the second buffer now holds the beginning.
-    EXPECT_EQ(QueuedBuffers(s), queue);
-    EXPECT_EQ(BufferInt(queue[0], AL_SIZE), kBufferBytes);
-    EXPECT_EQ(BufferInt(queue[1], AL_SIZE), kBufferBytes);
-    EXPECT_EQ(ov_pcm_tell(s.decoder), kFramesPerBuffer);
-    EXPECT_EQ(SourceInt(s.source, AL_SOURCE_STATE), AL_STOPPED);  // only Play starts it again
-    s.Close();
-}
-
-TEST_F(SoundSourceTest, AStreamOfExactlyTwoBuffersRequeuesTheOldContentsAtItsEnd) {
-    ASSERT_TRUE(WriteTestOgg("m.ogg", 2, 44100, 2 * kFramesPerBuffer));
-    SoundSource s;
-    ASSERT_TRUE(s.Open("m.ogg", true, true));
-    std::vector<ALuint> queue = QueuedBuffers(s);
-    EXPECT_EQ(ov_pcm_tell(s.decoder), 2 * kFramesPerBuffer);
-    PlayQueueOut(s);
-    s.Update();
-    EXPECT_EQ(QueuedBuffers(s), queue);
-    EXPECT_EQ(BufferInt(queue[0], AL_SIZE), kBufferBytes);
-    EXPECT_EQ(BufferInt(queue[1], AL_SIZE), kBufferBytes);
-    EXPECT_EQ(ov_pcm_tell(s.decoder), kFramesPerBuffer);
-    s.Close();
+    const struct {
+        int frames;
+        ALint lastBytesAtOpen;
+    } cases[] = {
+        {kFramesPerBuffer + 1000, 4000},              // the end falls inside the second buffer
+        {2 * kFramesPerBuffer, kBufferBytes},         // exactly two buffers: the refill reads nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames);
+        ASSERT_TRUE(WriteTestOgg("m.ogg", 2, 44100, c.frames));
+        SoundSource s;
+        ASSERT_TRUE(s.Open("m.ogg", true, true));
+        std::vector<ALuint> queue = QueuedBuffers(s);
+        ASSERT_EQ(queue.size(), 2u);
+        EXPECT_EQ(BufferInt(queue[1], AL_SIZE), c.lastBytesAtOpen);
+        EXPECT_EQ(ov_pcm_tell(s.decoder), c.frames);
+        PlayQueueOut(s);
+        s.Update();
+        // The first buffer found the data ended: it kept its contents and went back on the queue;
+        // the decoder restarted, so the second buffer now holds the beginning.
+        EXPECT_EQ(QueuedBuffers(s), queue);
+        EXPECT_EQ(BufferInt(queue[0], AL_SIZE), kBufferBytes);
+        EXPECT_EQ(BufferInt(queue[1], AL_SIZE), kBufferBytes);
+        EXPECT_EQ(ov_pcm_tell(s.decoder), kFramesPerBuffer);
+        EXPECT_EQ(SourceInt(s.source, AL_SOURCE_STATE), AL_STOPPED);  // only Play starts it again
+        s.Close();
+    }
 }
 
 TEST_F(SoundSourceTest, AStreamWithoutLoopRewindsAtItsEnd) {

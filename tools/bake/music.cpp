@@ -119,30 +119,17 @@ void AddBass(Stereo& out) {
 std::vector<float> Kick() {
     NoiseSource n(31);
     std::vector<float> s(size_t(0.6f * kRate));
-    Biquad click;
-    click.HighPass(kRate, 3000, 0.7f);
-    float phase = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        float t = float(i) / kRate;
-        phase += (45 + 85 * std::exp(-t / 0.035f)) / kRate;
-        s[i] = std::sin(2 * kPi * phase) * std::exp(-t / 0.32f) + click.Run(n.Next()) * std::exp(-t / 0.003f) * 0.3f;
-    }
+    AddTone(s, kRate, 0, 130, 45, 0.035f, 0.0005f, 0.32f, 1.0f);
+    AddNoise(s, kRate, n, 0, Band::High, 3000, 0.7f, 0.0002f, 0.003f, 0.3f);  // the beater
     return s;
 }
 
 std::vector<float> Snare() {
     NoiseSource n(32);
     std::vector<float> s(size_t(0.5f * kRate));
-    Biquad body, sizzle;
-    body.BandPass(kRate, 2000, 0.6f);
-    sizzle.HighPass(kRate, 5000, 0.7f);
-    float phase = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        float t = float(i) / kRate;
-        phase += (170 + 15 * std::exp(-t / 0.02f)) / kRate;
-        s[i] = std::sin(2 * kPi * phase) * std::exp(-t / 0.07f) * 0.5f + body.Run(n.Next()) * std::exp(-t / 0.16f) * 1.4f +
-               sizzle.Run(n.Next()) * std::exp(-t / 0.08f) * 0.3f;
-    }
+    AddTone(s, kRate, 0, 185, 170, 0.02f, 0.0005f, 0.07f, 0.5f);
+    AddNoise(s, kRate, n, 0, Band::Pass, 2000, 0.6f, 0.0005f, 0.16f, 1.4f);
+    AddNoise(s, kRate, n, 0, Band::High, 5000, 0.7f, 0.0005f, 0.08f, 0.3f);  // the wires
     return s;
 }
 
@@ -164,14 +151,8 @@ std::vector<float> HiHat(float decay, uint32_t seed) {
 std::vector<float> Boom() {
     NoiseSource n(34);
     std::vector<float> s(size_t(3.0f * kRate));
-    Biquad lp;
-    lp.LowPass(kRate, 300, 0.7f);
-    float phase = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        float t = float(i) / kRate;
-        phase += (38 + 17 * std::exp(-t / 0.3f)) / kRate;
-        s[i] = std::sin(2 * kPi * phase) * DecayEnv(t, 0.004f, 1.1f) + lp.Run(n.Next()) * DecayEnv(t, 0.002f, 0.5f) * 0.6f;
-    }
+    AddTone(s, kRate, 0, 55, 38, 0.3f, 0.004f, 1.1f, 1.0f);
+    AddNoise(s, kRate, n, 0, Band::Low, 300, 0.7f, 0.002f, 0.5f, 0.6f);
     return s;
 }
 

@@ -8,41 +8,8 @@
 namespace {
 const int kRate = 44100;
 
-enum class Band { None, Low, High, Pass };
-
 std::vector<float> Silence(float seconds) {
     return std::vector<float>(size_t(seconds * kRate), 0.0f);
-}
-
-// Filtered noise under a decay envelope, starting `start` seconds in.
-void AddNoise(std::vector<float>& out, NoiseSource& noise, float start, Band band, float freq, float q,
-              float attack, float decay, float gain) {
-    Biquad filter;
-    if (band == Band::Low) filter.LowPass(kRate, freq, q);
-    if (band == Band::High) filter.HighPass(kRate, freq, q);
-    if (band == Band::Pass) filter.BandPass(kRate, freq, q);
-    size_t first = size_t(start * kRate);
-    for (size_t i = first; i < out.size(); ++i) {
-        float t = float(i - first) / kRate;
-        float env = DecayEnv(t, attack, decay);
-        if (t > attack && env < 1e-4f) break;
-        out[i] += filter.Run(noise.Next()) * env * gain;
-    }
-}
-
-// A sine whose pitch glides exponentially from f0 to f1 (time constant `glide`).
-void AddTone(std::vector<float>& out, float start, float f0, float f1, float glide, float attack, float decay,
-             float gain) {
-    size_t first = size_t(start * kRate);
-    float phase = 0;
-    for (size_t i = first; i < out.size(); ++i) {
-        float t = float(i - first) / kRate;
-        float env = DecayEnv(t, attack, decay);
-        if (t > attack && env < 1e-4f) break;
-        float f = f1 + (f0 - f1) * std::exp(-t / glide);
-        phase += f / kRate;
-        out[i] += std::sin(2 * kPi * phase) * env * gain;
-    }
 }
 
 // A short reflection off nearby walls: what makes a shot sound like it happened in a room.
@@ -60,17 +27,17 @@ void Drive(std::vector<float>& out, float drive) {
 
 // Every shot opens with the same sharp click of the mechanism.
 void AddClick(std::vector<float>& out, NoiseSource& noise, float decay, float gain) {
-    AddNoise(out, noise, 0, Band::High, 300, 0.7f, 0.0002f, decay, gain);
+    AddNoise(out, kRate, noise, 0, Band::High, 300, 0.7f, 0.0002f, decay, gain);
 }
 
 std::vector<float> PistolShot() {
     NoiseSource n(101);
     auto s = Silence(0.5f);
     AddClick(s, n, 0.002f, 1.0f);
-    AddNoise(s, n, 0, Band::High, 1800, 0.7f, 0.0005f, 0.012f, 0.9f);
-    AddTone(s, 0, 240, 80, 0.03f, 0.0008f, 0.035f, 0.9f);
-    AddNoise(s, n, 0, Band::Low, 2500, 0.7f, 0.001f, 0.05f, 0.6f);
-    AddNoise(s, n, 0.01f, Band::Low, 700, 0.7f, 0.01f, 0.14f, 0.12f);
+    AddNoise(s, kRate, n, 0, Band::High, 1800, 0.7f, 0.0005f, 0.012f, 0.9f);
+    AddTone(s, kRate, 0, 240, 80, 0.03f, 0.0008f, 0.035f, 0.9f);
+    AddNoise(s, kRate, n, 0, Band::Low, 2500, 0.7f, 0.001f, 0.05f, 0.6f);
+    AddNoise(s, kRate, n, 0.01f, Band::Low, 700, 0.7f, 0.01f, 0.14f, 0.12f);
     AddEcho(s, 0.07f, 0.18f);
     Drive(s, 1.8f);
     Normalize(s, 0.95f);
@@ -81,12 +48,12 @@ std::vector<float> SubmachineGunShot() {
     NoiseSource n(202);
     auto s = Silence(0.26f);
     AddClick(s, n, 0.0015f, 0.9f);
-    AddNoise(s, n, 0, Band::High, 2500, 0.7f, 0.0004f, 0.007f, 0.8f);
-    AddTone(s, 0, 320, 160, 0.02f, 0.0006f, 0.02f, 0.7f);
-    AddNoise(s, n, 0, Band::Pass, 1500, 1.0f, 0.001f, 0.03f, 0.9f);
-    AddNoise(s, n, 0.035f, Band::Pass, 4200, 5.0f, 0.0003f, 0.004f, 0.6f);  // the bolt
-    AddTone(s, 0.035f, 2600, 2600, 1, 0.0003f, 0.01f, 0.08f);
-    AddNoise(s, n, 0.005f, Band::Low, 1200, 0.7f, 0.005f, 0.06f, 0.1f);
+    AddNoise(s, kRate, n, 0, Band::High, 2500, 0.7f, 0.0004f, 0.007f, 0.8f);
+    AddTone(s, kRate, 0, 320, 160, 0.02f, 0.0006f, 0.02f, 0.7f);
+    AddNoise(s, kRate, n, 0, Band::Pass, 1500, 1.0f, 0.001f, 0.03f, 0.9f);
+    AddNoise(s, kRate, n, 0.035f, Band::Pass, 4200, 5.0f, 0.0003f, 0.004f, 0.6f);  // the bolt
+    AddTone(s, kRate, 0.035f, 2600, 2600, 1, 0.0003f, 0.01f, 0.08f);
+    AddNoise(s, kRate, n, 0.005f, Band::Low, 1200, 0.7f, 0.005f, 0.06f, 0.1f);
     AddEcho(s, 0.05f, 0.12f);
     Drive(s, 2.2f);
     Normalize(s, 0.9f);
@@ -97,18 +64,18 @@ std::vector<float> ShotgunShot() {
     NoiseSource n(303);
     auto s = Silence(1.2f);
     AddClick(s, n, 0.003f, 0.8f);
-    AddNoise(s, n, 0, Band::High, 1200, 0.7f, 0.0005f, 0.02f, 0.8f);
-    AddTone(s, 0, 110, 42, 0.08f, 0.002f, 0.14f, 1.0f);
-    AddNoise(s, n, 0, Band::Low, 500, 0.7f, 0.002f, 0.16f, 0.9f);
-    AddNoise(s, n, 0, Band::Low, 1800, 0.7f, 0.001f, 0.06f, 0.5f);
-    AddNoise(s, n, 0.02f, Band::Low, 300, 0.7f, 0.02f, 0.4f, 0.25f);
+    AddNoise(s, kRate, n, 0, Band::High, 1200, 0.7f, 0.0005f, 0.02f, 0.8f);
+    AddTone(s, kRate, 0, 110, 42, 0.08f, 0.002f, 0.14f, 1.0f);
+    AddNoise(s, kRate, n, 0, Band::Low, 500, 0.7f, 0.002f, 0.16f, 0.9f);
+    AddNoise(s, kRate, n, 0, Band::Low, 1800, 0.7f, 0.001f, 0.06f, 0.5f);
+    AddNoise(s, kRate, n, 0.02f, Band::Low, 300, 0.7f, 0.02f, 0.4f, 0.25f);
     AddEcho(s, 0.11f, 0.22f);
     // The pump: back, then forward.
-    AddNoise(s, n, 0.62f, Band::Pass, 2400, 2.0f, 0.001f, 0.012f, 0.5f);
-    AddNoise(s, n, 0.62f, Band::Low, 250, 0.7f, 0.002f, 0.02f, 0.3f);
-    AddNoise(s, n, 0.74f, Band::Pass, 1700, 3.0f, 0.0008f, 0.01f, 0.6f);
-    AddTone(s, 0.74f, 900, 900, 1, 0.0005f, 0.015f, 0.08f);
-    AddNoise(s, n, 0.74f, Band::Low, 200, 0.7f, 0.002f, 0.025f, 0.35f);
+    AddNoise(s, kRate, n, 0.62f, Band::Pass, 2400, 2.0f, 0.001f, 0.012f, 0.5f);
+    AddNoise(s, kRate, n, 0.62f, Band::Low, 250, 0.7f, 0.002f, 0.02f, 0.3f);
+    AddNoise(s, kRate, n, 0.74f, Band::Pass, 1700, 3.0f, 0.0008f, 0.01f, 0.6f);
+    AddTone(s, kRate, 0.74f, 900, 900, 1, 0.0005f, 0.015f, 0.08f);
+    AddNoise(s, kRate, n, 0.74f, Band::Low, 200, 0.7f, 0.002f, 0.025f, 0.35f);
     Drive(s, 2.5f);
     Normalize(s, 0.97f);
     return s;
@@ -118,11 +85,11 @@ std::vector<float> MachineGunShot() {
     NoiseSource n(404);
     auto s = Silence(0.4f);
     AddClick(s, n, 0.002f, 0.9f);
-    AddNoise(s, n, 0, Band::High, 1400, 0.7f, 0.0005f, 0.014f, 0.85f);
-    AddTone(s, 0, 180, 65, 0.04f, 0.001f, 0.05f, 1.0f);
-    AddNoise(s, n, 0, Band::Pass, 800, 0.7f, 0.001f, 0.05f, 0.9f);
-    for (float ring : {2350.0f, 3650.0f, 5150.0f}) AddTone(s, 0.002f, ring, ring, 1, 0.0005f, 0.03f, 0.05f);
-    AddNoise(s, n, 0.005f, Band::Low, 600, 0.7f, 0.008f, 0.11f, 0.18f);
+    AddNoise(s, kRate, n, 0, Band::High, 1400, 0.7f, 0.0005f, 0.014f, 0.85f);
+    AddTone(s, kRate, 0, 180, 65, 0.04f, 0.001f, 0.05f, 1.0f);
+    AddNoise(s, kRate, n, 0, Band::Pass, 800, 0.7f, 0.001f, 0.05f, 0.9f);
+    for (float ring : {2350.0f, 3650.0f, 5150.0f}) AddTone(s, kRate, 0.002f, ring, ring, 1, 0.0005f, 0.03f, 0.05f);
+    AddNoise(s, kRate, n, 0.005f, Band::Low, 600, 0.7f, 0.008f, 0.11f, 0.18f);
     AddEcho(s, 0.08f, 0.2f);
     Drive(s, 2.8f);
     Normalize(s, 0.95f);
@@ -132,12 +99,12 @@ std::vector<float> MachineGunShot() {
 std::vector<float> WeaponChange() {
     NoiseSource n(505);
     auto s = Silence(0.38f);
-    AddNoise(s, n, 0.01f, Band::Pass, 3400, 4.0f, 0.0004f, 0.005f, 1.2f);
-    AddTone(s, 0.01f, 1900, 1900, 1, 0.0005f, 0.02f, 0.15f);
-    AddNoise(s, n, 0.01f, Band::Low, 400, 0.7f, 0.001f, 0.01f, 0.3f);
-    AddNoise(s, n, 0.17f, Band::Pass, 2300, 3.0f, 0.0004f, 0.006f, 1.3f);
-    AddNoise(s, n, 0.17f, Band::Low, 250, 0.7f, 0.001f, 0.02f, 0.4f);
-    AddTone(s, 0.17f, 1250, 1250, 1, 0.0005f, 0.025f, 0.12f);
+    AddNoise(s, kRate, n, 0.01f, Band::Pass, 3400, 4.0f, 0.0004f, 0.005f, 1.2f);
+    AddTone(s, kRate, 0.01f, 1900, 1900, 1, 0.0005f, 0.02f, 0.15f);
+    AddNoise(s, kRate, n, 0.01f, Band::Low, 400, 0.7f, 0.001f, 0.01f, 0.3f);
+    AddNoise(s, kRate, n, 0.17f, Band::Pass, 2300, 3.0f, 0.0004f, 0.006f, 1.3f);
+    AddNoise(s, kRate, n, 0.17f, Band::Low, 250, 0.7f, 0.001f, 0.02f, 0.4f);
+    AddTone(s, kRate, 0.17f, 1250, 1250, 1, 0.0005f, 0.025f, 0.12f);
     Drive(s, 1.3f);
     Normalize(s, 0.8f);
     return s;
@@ -147,8 +114,8 @@ std::vector<float> WeaponChange() {
 std::vector<float> Footfall(uint32_t seed, float pitch) {
     NoiseSource n(seed);
     auto s = Silence(0.3f);
-    AddNoise(s, n, 0, Band::Low, 180 * pitch, 0.7f, 0.003f, 0.035f, 1.4f);
-    AddTone(s, 0, 75 * pitch, 55 * pitch, 0.03f, 0.002f, 0.04f, 0.5f);
+    AddNoise(s, kRate, n, 0, Band::Low, 180 * pitch, 0.7f, 0.003f, 0.035f, 1.4f);
+    AddTone(s, kRate, 0, 75 * pitch, 55 * pitch, 0.03f, 0.002f, 0.04f, 0.5f);
     Biquad grit, grains;
     grit.BandPass(kRate, 2000 * pitch, 0.8f);
     grains.LowPass(kRate, 70, 0.7f);
@@ -229,8 +196,8 @@ std::vector<float> MonsterDeath(int which) {
     }
     // The body hits the floor.
     float fall = v.seconds * 0.72f;
-    AddNoise(s, n, fall, Band::Low, 160, 0.7f, 0.003f, 0.06f, 1.2f);
-    AddTone(s, fall, 62, 40, 0.05f, 0.002f, 0.08f, 0.6f);
+    AddNoise(s, kRate, n, fall, Band::Low, 160, 0.7f, 0.003f, 0.06f, 1.2f);
+    AddTone(s, kRate, fall, 62, 40, 0.05f, 0.002f, 0.08f, 0.6f);
     Normalize(s, 0.9f);
     return s;
 }
@@ -293,17 +260,17 @@ std::vector<float> PickupChime() {
 std::vector<float> MenuClick() {
     NoiseSource n(1001);
     auto s = Silence(0.07f);
-    AddNoise(s, n, 0, Band::Pass, 3000, 1.5f, 0.0002f, 0.002f, 0.6f);
-    AddTone(s, 0, 1400, 900, 0.01f, 0.0003f, 0.012f, 0.7f);
-    AddTone(s, 0, 180, 120, 0.01f, 0.0005f, 0.015f, 0.4f);
+    AddNoise(s, kRate, n, 0, Band::Pass, 3000, 1.5f, 0.0002f, 0.002f, 0.6f);
+    AddTone(s, kRate, 0, 1400, 900, 0.01f, 0.0003f, 0.012f, 0.7f);
+    AddTone(s, kRate, 0, 180, 120, 0.01f, 0.0005f, 0.015f, 0.4f);
     Normalize(s, 0.8f);
     return s;
 }
 
 std::vector<float> MenuHover() {
     auto s = Silence(0.1f);
-    AddTone(s, 0, 1750, 1800, 0.02f, 0.004f, 0.03f, 0.7f);
-    AddTone(s, 0, 2620, 2700, 0.02f, 0.004f, 0.02f, 0.25f);
+    AddTone(s, kRate, 0, 1750, 1800, 0.02f, 0.004f, 0.03f, 0.7f);
+    AddTone(s, kRate, 0, 2620, 2700, 0.02f, 0.004f, 0.02f, 0.25f);
     Normalize(s, 0.45f);
     return s;
 }

@@ -99,6 +99,34 @@ void MixInto(std::vector<float>& dst, const std::vector<float>& src, size_t offs
     }
 }
 
+void AddNoise(std::vector<float>& out, int rate, NoiseSource& noise, float start, Band band, float freq, float q,
+              float attack, float decay, float gain) {
+    Biquad filter;
+    if (band == Band::Low) filter.LowPass(float(rate), freq, q);
+    if (band == Band::High) filter.HighPass(float(rate), freq, q);
+    if (band == Band::Pass) filter.BandPass(float(rate), freq, q);
+    size_t first = size_t(start * float(rate));
+    for (size_t i = first; i < out.size(); ++i) {
+        float t = float(i - first) / float(rate);
+        float env = DecayEnv(t, attack, decay);
+        if (t > attack && env < 1e-4f) break;
+        out[i] += filter.Run(noise.Next()) * env * gain;
+    }
+}
+
+void AddTone(std::vector<float>& out, int rate, float start, float f0, float f1, float glide, float attack,
+             float decay, float gain) {
+    size_t first = size_t(start * float(rate));
+    float phase = 0;
+    for (size_t i = first; i < out.size(); ++i) {
+        float t = float(i - first) / float(rate);
+        float env = DecayEnv(t, attack, decay);
+        if (t > attack && env < 1e-4f) break;
+        phase += (f1 + (f0 - f1) * std::exp(-t / glide)) / float(rate);
+        out[i] += std::sin(2 * kPi * phase) * env * gain;
+    }
+}
+
 static float Lerp(float a, float b, float u) {
     return a + (b - a) * u;
 }

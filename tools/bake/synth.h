@@ -61,6 +61,14 @@ struct VoiceShape {
 };
 std::vector<float> RenderVoice(const VoiceShape& v, float rate);
 
+enum class Band { None, Low, High, Pass };
+// Filtered noise under a decay envelope, starting `start` seconds in.
+void AddNoise(std::vector<float>& out, int rate, NoiseSource& noise, float start, Band band, float freq, float q,
+              float attack, float decay, float gain);
+// A sine whose pitch glides exponentially from f0 to f1 (time constant `glide`) under a decay envelope.
+void AddTone(std::vector<float>& out, int rate, float start, float f0, float f1, float glide, float attack,
+             float decay, float gain);
+
 // Exponential decay envelope with a short linear attack.
 float DecayEnv(float t, float attack, float decay);
 float SoftClip(float x);
