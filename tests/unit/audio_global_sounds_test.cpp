@@ -74,6 +74,19 @@ TEST_F(GlobalSoundsTest, TheBakedEffectsAndMusicLoadWithOnlyTheFootstepsLooping)
     EXPECT_EQ(g_menuMusic.decoder, nullptr);
 }
 
+TEST_F(GlobalSoundsTest, TheBakedMonologuesLoadUnderTheGamesNames) {
+    ASSERT_EQ(chdir(MORVALEN_GAME_DIR), 0);
+    for (int mission = 1; mission <= 9; ++mission) {
+        SCOPED_TRACE(mission);
+        SoundEffect e = {};
+        e.Load((".\\base\\monologs\\" + std::to_string(mission) + ".wav").c_str(), false);
+        EXPECT_EQ(e.format, AL_FORMAT_MONO16);
+        EXPECT_GT(Seconds(e), 10.0f);  // a spoken briefing, not a blip
+        EXPECT_LT(Seconds(e), 90.0f);
+        e.Release();
+    }
+}
+
 TEST_F(GlobalSoundsTest, WithoutTheFilesEverySoundIsSilentAndNothingFails) {
     LoadGlobalSounds();
     for (SoundEffect* e : AllEffects()) {

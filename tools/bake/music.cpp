@@ -350,8 +350,8 @@ static bool BakeMusic(const BakeContext& ctx) {
     reverbThread.join();
     float peak = 0;
     for (size_t i = 0; i < kFrames; ++i) {
-        mix.left[i] = SoftClip((mix.left[i] + arp.left[i] + wetL[i] * 0.3f) * 1.1f);
-        mix.right[i] = SoftClip((mix.right[i] + arp.right[i] + wetR[i] * 0.3f) * 1.1f);
+        mix.left[i] = SoftClip((mix.left[i] + arp.left[i] + wetL[i] * 0.3f) * 0.45f);
+        mix.right[i] = SoftClip((mix.right[i] + arp.right[i] + wetR[i] * 0.3f) * 0.45f);
         peak = std::max(peak, std::max(std::fabs(mix.left[i]), std::fabs(mix.right[i])));
     }
     float scale = peak > 0 ? 0.89f / peak : 1.0f;
