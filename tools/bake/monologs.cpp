@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "tools/bake/bake.h"
 #include "tools/bake/synth.h"
@@ -104,19 +105,26 @@ static bool BakeMonologs(const BakeContext& ctx) {
         raw[mission] = std::string(scratch) + "/" + n + ".wav";
         speakers[mission] = StartSpeaking(ctx.contentDir + "/monologs/" + n + ".txt", raw[mission]);
     }
+    // Then each voice is made a radio transmission on a thread of its own.
+    bool written[10] = {};
+    std::vector<std::thread> workers;
+    for (int mission = 1; mission <= 9; ++mission) {
+        workers.emplace_back([&, mission] {
+            std::vector<float> speech;
+            int rate = 0;
+            if (FinishedWell(speakers[mission]) && ReadSpeech(raw[mission], speech, rate)) {
+                auto radio = Radio(speech, rate, 1200 + uint32_t(mission));
+                std::string out = ctx.gameDir + "/base/monologs/" + std::to_string(mission) + ".wav";
+                written[mission] = WriteFileBytes(out, EncodeMonoWav16(radio, rate));
+            }
+            std::remove(raw[mission].c_str());
+        });
+    }
+    for (std::thread& w : workers) w.join();
     bool ok = true;
     for (int mission = 1; mission <= 9; ++mission) {
-        std::vector<float> speech;
-        int rate = 0;
-        if (!FinishedWell(speakers[mission]) || !ReadSpeech(raw[mission], speech, rate)) {
-            std::fprintf(stderr, "bake: espeak-ng gave no speech for mission %d\n", mission);
-            ok = false;
-        } else {
-            auto radio = Radio(speech, rate, 1200 + uint32_t(mission));
-            std::string out = ctx.gameDir + "/base/monologs/" + std::to_string(mission) + ".wav";
-            ok = WriteFileBytes(out, EncodeMonoWav16(radio, rate)) && ok;
-        }
-        std::remove(raw[mission].c_str());
+        if (!written[mission]) std::fprintf(stderr, "bake: no monologue for mission %d\n", mission);
+        ok = ok && written[mission];
     }
     rmdir(scratch);
     return ok;

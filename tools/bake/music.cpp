@@ -3,7 +3,6 @@
 // effect wraps round the loop, so the last sample leads into the first without a seam.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <thread>
 
 #include "tools/bake/bake.h"
@@ -260,46 +259,37 @@ void AddBed(Stereo& out) {
     }
 }
 
-// A feedback comb with a damped loop and an allpass diffuser, the parts of a plain room
-// reverb. Each runs over the loop twice and keeps the second pass, so its tail wraps round.
-struct Comb {
-    std::vector<float> line;
-    size_t at = 0;
-    float damped = 0;
-    explicit Comb(size_t length) : line(length, 0.0f) {}
-    float Run(float x, float feedback, float damp) {
-        float y = line[at];
-        damped = y * (1 - damp) + damped * damp;
-        line[at] = x + damped * feedback;
-        at = (at + 1) % line.size();
-        return y;
-    }
-};
-struct Allpass {
-    std::vector<float> line;
-    size_t at = 0;
-    explicit Allpass(size_t length) : line(length, 0.0f) {}
-    float Run(float x) {
-        float delayed = line[at];
-        line[at] = x + delayed * 0.5f;
-        at = (at + 1) % line.size();
-        return delayed - x;
-    }
-};
-
+// A plain room reverb: parallel feedback combs with a damped loop, then allpass diffusers in
+// series. Each filter runs over the loop twice and keeps the second pass, so its tail wraps round.
 std::vector<float> Reverb(const std::vector<float>& in, size_t spread) {
-    std::vector<Comb> combs;
-    for (size_t len : {1557u, 1617u, 1491u, 1422u, 1277u, 1356u}) combs.emplace_back(len + spread);
-    std::vector<Allpass> allpasses;
-    for (size_t len : {556u, 441u, 341u}) allpasses.emplace_back(len + spread);
-    std::vector<float> out(in.size());
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < in.size(); ++i) {
-            float sum = 0;
-            for (Comb& c : combs) sum += c.Run(in[i], 0.86f, 0.3f);
-            for (Allpass& a : allpasses) sum = a.Run(sum);
-            out[i] = sum;
+    const size_t n = in.size();
+    std::vector<float> out(n, 0.0f);
+    for (size_t length : {1557u, 1617u, 1491u, 1422u, 1277u, 1356u}) {
+        std::vector<float> line(length + spread, 0.0f);
+        size_t at = 0;
+        float damped = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (size_t i = 0; i < n; ++i) {
+                float delayed = line[at];
+                damped = delayed * 0.7f + damped * 0.3f;
+                line[at] = in[i] + damped * 0.86f;
+                if (++at == line.size()) at = 0;
+                if (pass == 1) out[i] += delayed;
+            }
         }
+    }
+    for (size_t length : {556u, 441u, 341u}) {
+        std::vector<float> line(length + spread, 0.0f), diffused(n);
+        size_t at = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (size_t i = 0; i < n; ++i) {
+                float delayed = line[at];
+                line[at] = out[i] + delayed * 0.5f;
+                if (++at == line.size()) at = 0;
+                diffused[i] = delayed - out[i];
+            }
+        }
+        out.swap(diffused);
     }
     return out;
 }
@@ -326,32 +316,49 @@ void PingPong(Stereo& signal, size_t delay, float feedback) {
 }
 }  // namespace
 
+// One group of layers rendered on a thread of its own: its dry sound and its reverb send.
+struct Layer {
+    Stereo dry, send;
+};
+
 static bool BakeMusic(const BakeContext& ctx) {
-    // The pads are the heaviest layer: they render on a thread of their own into their own buffers.
-    Stereo pads, padSend;
-    std::thread padThread(AddPads, std::ref(pads), std::ref(padSend));
-    Stereo mix, send, arp;
-    AddBed(mix);
-    AddBass(mix);
-    AddDrums(mix, send);
-    AddBell(send, mix);
-    AddArpeggio(arp, send);
-    PingPong(arp, kStep * 3, 0.4f);
-    padThread.join();
-    for (size_t i = 0; i < kFrames; ++i) {
-        mix.left[i] += pads.left[i];
-        mix.right[i] += pads.right[i];
-        send.left[i] += padSend.left[i];
-        send.right[i] += padSend.right[i];
+    Layer pads, rhythm, bed, lead;
+    std::vector<std::thread> workers;
+    workers.emplace_back([&] { AddPads(pads.dry, pads.send); });
+    workers.emplace_back([&] {
+        AddBass(rhythm.dry);
+        AddDrums(rhythm.dry, rhythm.send);
+    });
+    workers.emplace_back([&] { AddBed(bed.dry); });
+    workers.emplace_back([&] {
+        AddBell(lead.send, lead.dry);
+        Stereo arp;
+        AddArpeggio(arp, lead.send);
+        PingPong(arp, kStep * 3, 0.4f);
+        for (size_t i = 0; i < kFrames; ++i) {
+            lead.dry.left[i] += arp.left[i];
+            lead.dry.right[i] += arp.right[i];
+        }
+    });
+    for (std::thread& w : workers) w.join();
+    Stereo mix, send;
+    for (const Layer* layer : {&pads, &rhythm, &bed, &lead}) {
+        for (size_t i = 0; i < kFrames; ++i) {
+            mix.left[i] += layer->dry.left[i];
+            mix.right[i] += layer->dry.right[i];
+            send.left[i] += layer->send.left[i];
+            send.right[i] += layer->send.right[i];
+        }
     }
     std::vector<float> wetL, wetR;
     std::thread reverbThread([&] { wetL = Reverb(send.left, 0); });
     wetR = Reverb(send.right, 23);
     reverbThread.join();
+    // A gentle limiter, then the level set by the loudest sample.
     float peak = 0;
     for (size_t i = 0; i < kFrames; ++i) {
-        mix.left[i] = SoftClip((mix.left[i] + arp.left[i] + wetL[i] * 0.3f) * 0.45f);
-        mix.right[i] = SoftClip((mix.right[i] + arp.right[i] + wetR[i] * 0.3f) * 0.45f);
+        mix.left[i] = SoftClip((mix.left[i] + wetL[i] * 0.3f) * 0.45f);
+        mix.right[i] = SoftClip((mix.right[i] + wetR[i] * 0.3f) * 0.45f);
         peak = std::max(peak, std::max(std::fabs(mix.left[i]), std::fabs(mix.right[i])));
     }
     float scale = peak > 0 ? 0.89f / peak : 1.0f;

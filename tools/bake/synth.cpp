@@ -184,9 +184,12 @@ std::vector<uint8_t> EncodeMonoWav16(const std::vector<float>& samples, int rate
     w.U16(16);
     w.Raw("data", 4);
     w.U32(dataBytes);
+    size_t at = w.Size();
+    w.bytes.resize(at + dataBytes);
     for (float s : samples) {
-        float c = std::min(1.0f, std::max(-1.0f, s));
-        w.I16(int(std::lround(c * 32767.0f)));
+        int v = int(std::lround(std::min(1.0f, std::max(-1.0f, s)) * 32767.0f));
+        w.bytes[at++] = uint8_t(v & 0xFF);
+        w.bytes[at++] = uint8_t((v >> 8) & 0xFF);
     }
     return w.bytes;
 }
