@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+// Products and differences in double: in single precision a thin triangle's normal can
+// cancel to zero and come out NaN.
 Vec3 GeomCross(Vec3 a, Vec3 b) {
-    return Vec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    return Vec3(float(double(a.y) * b.z - double(a.z) * b.y), float(double(a.z) * b.x - double(a.x) * b.z),
+                float(double(a.x) * b.y - double(a.y) * b.x));
 }
 
 double GeomDot(Vec3 a, Vec3 b) { return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z; }

@@ -1,2 +1,12 @@
-// Process entry: the game's own entry point takes over from here.
-int main() { return 0; }
+// Process entry: starts SDL, hands over to the game's entry point, and stops SDL after shut-down.
+#include <SDL.h>
+
+#include "shell/main_loop.h"
+
+int main() {
+    // Events first: SDL turns SIGINT and SIGTERM into a quit event, which reaches the game as a close.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) SDL_Init(SDL_INIT_EVENTS);
+    int code = WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL);
+    SDL_Quit();
+    return code;
+}

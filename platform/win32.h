@@ -5,10 +5,10 @@
 
 typedef int BOOL;
 typedef unsigned int UINT;
-typedef unsigned long DWORD;
+typedef uint32_t DWORD;
 typedef unsigned short WORD;
 typedef unsigned char BYTE;
-typedef long LONG;
+typedef int32_t LONG;
 typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t LRESULT;
@@ -82,6 +82,7 @@ struct PIXELFORMATDESCRIPTOR {
     BYTE bReserved;
     DWORD dwLayerMask, dwVisibleMask, dwDamageMask;
 };
+static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "same layout as the platform's");
 
 #define LOWORD(l) ((WORD)(((uintptr_t)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((uintptr_t)(l)) >> 16) & 0xffff))

@@ -2,8 +2,11 @@
 // Flat pictures: TGA records, BMP textures, the three slot tables and the sky cube map.
 #include <cstdint>
 
+#include "platform/dib.h"  // BmpImage
+
 enum TextureFilter : int { Trilinear = 0, Linear = 1, Nearest = 2 };
 
+// A TGA picture with its GL texture; glName is all bits set until the first successful Load.
 struct TgaTexture {
     uint32_t glName;
     int32_t width;
@@ -15,15 +18,11 @@ struct TgaTexture {
     ~TgaTexture();
     bool Load(const char* file, TextureFilter filter);
     void Release(bool deleteGlTexture);
+    // Runs the destructor and leaves a fresh record behind; bit 0 also frees a record made with new.
     void Destroy(uint32_t flags);
 };
 
-// What the BMP reader hands out: packed RGB rows from the bottom; freed with free().
-struct BmpImage {
-    int32_t width;
-    int32_t height;
-    uint8_t* pixels;
-};
+constexpr uint32_t kNoTexture = 0xFFFFFFFFu;  // glName of a TGA record that never loaded
 
 enum TgaSlot : int {
     BloodParticle = 0, ImpactMark0 = 1, ImpactMark1 = 2, ImpactMark2 = 3, ImpactMark3 = 4,

@@ -49,6 +49,8 @@ bool BuildMs3d(const Ms3dWriterMesh& mesh, std::vector<unsigned char>& out) {
     if (mesh.vertices.size() > 65535 || mesh.triangles.size() > 65535 || mesh.groups.size() > 255 ||
         mesh.materials.size() > 127)
         return false;
+    for (const Ms3dWriterGroup& g : mesh.groups)
+        if (g.material < -1 || g.material >= int(mesh.materials.size())) return false;
     std::vector<int> refcount(mesh.vertices.size(), 0);
     std::vector<std::vector<int>> groupTriangles(mesh.groups.size());
     for (size_t i = 0; i < mesh.triangles.size(); ++i) {

@@ -1,0 +1,103 @@
+// The message queue: SDL events become window messages, PostQuitMessage queues WM_QUIT.
+#include <deque>
+
+#include "platform/internal.h"
+
+namespace {
+std::deque<MSG> s_queue;
+
+WPARAM MouseButtons(Uint32 state) {
+    WPARAM w = 0;
+    if (state & SDL_BUTTON_LMASK) w |= MK_LBUTTON;
+    if (state & SDL_BUTTON_RMASK) w |= MK_RBUTTON;
+    return w;
+}
+
+void PumpSdlEvents() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event event;
+    MSG msg;
+    while (SDL_PollEvent(&event))
+        if (TranslateSdlEvent(event, &msg)) s_queue.push_back(msg);
+}
+}  // namespace
+
+bool TranslateSdlEvent(const SDL_Event& event, MSG* msg) {
+    *msg = MSG{CurrentWindow(), WM_NULL, 0, 0};
+    switch (event.type) {
+        case SDL_QUIT:  // the close box, SIGINT and SIGTERM all arrive here
+            msg->message = WM_CLOSE;
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            int vk = VirtualKeyFromSdl(event.key.keysym.sym);
+            if (vk == 0) return false;
+            bool down = event.type == SDL_KEYDOWN;
+            // Alt combinations, Alt itself and F10 are system keys.
+            bool system = (event.key.keysym.mod & KMOD_ALT) || vk == VK_MENU || vk == VK_F10;
+            msg->message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+            msg->wParam = WPARAM(vk);
+            msg->lParam = LPARAM(1) | (event.key.repeat ? LPARAM(1) << 30 : 0) | (down ? 0 : LPARAM(3) << 30);
+            return true;
+        }
+        case SDL_MOUSEMOTION:
+            msg->message = WM_MOUSEMOVE;
+            msg->wParam = MouseButtons(event.motion.state);
+            msg->lParam = MAKELPARAM(event.motion.x, event.motion.y);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (event.button.button == SDL_BUTTON_LEFT) msg->message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+            else if (event.button.button == SDL_BUTTON_RIGHT) msg->message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+            else return false;
+            msg->wParam = MouseButtons(SDL_GetMouseState(nullptr, nullptr));
+            msg->lParam = MAKELPARAM(event.button.x, event.button.y);
+            return true;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    msg->message = WM_SIZE;
+                    msg->lParam = MAKELPARAM(event.window.data1, event.window.data2);
+                    return true;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    msg->message = WM_ACTIVATE;
+                    msg->wParam = WA_INACTIVE | (WPARAM(1) << 16);
+                    return true;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    msg->message = WM_ACTIVATE;
+                    msg->wParam = WA_ACTIVE;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    msg->message = WM_ACTIVATE;
+                    msg->wParam = WA_INACTIVE;
+                    return true;
+                default:
+                    return false;
+            }
+        default:
+            return false;
+    }
+}
+
+BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeFlag) {
+    PumpSdlEvents();
+    if (s_queue.empty()) return FALSE;
+    *msg = s_queue.front();
+    if (removeFlag & PM_REMOVE) s_queue.pop_front();
+    return TRUE;
+}
+
+BOOL TranslateMessage(const MSG*) { return FALSE; }  // the game reads no character messages
+
+LRESULT DispatchMessageA(const MSG* msg) {
+    if (!msg) return 0;
+    if (msg->hwnd && msg->hwnd->proc) return msg->hwnd->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    // A close request while no window exists ends the loop all the same.
+    if (msg->message == WM_CLOSE) PostQuitMessage(0);
+    return 0;
+}
+
+void PostQuitMessage(int exitCode) { s_queue.push_back(MSG{nullptr, WM_QUIT, WPARAM(exitCode), 0}); }

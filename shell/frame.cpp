@@ -1,0 +1,105 @@
+// The per-frame function. The order of every frame, as the game runs it:
+//
+// Loading frame (g_loadingPhase 1): advance g_loadingClock; DrawSplashScreen, mode 0 (splash) below 7 s,
+//   mode 1 (loading picture) after; past 8 s, in the same frame: g_loadingPhase = 0, LoadBmpTextureTable,
+//   LoadTgaTextureTable, LoadSkyCubeMap, LoadWeapons, LoadPrizeModels, LoadMonsterAssets, LoadPlayerHitbox,
+//   the menu music starts when music is on, g_musicFade = -1.5. No elapsed time, no overlay.
+//
+// Game frame (g_screenState 0):
+//    1 clear, identity, blend off, lighting on, white
+//    2 advance the spawn points' ready timers          14 DrawMonsters
+//    3 RunGameTick / UpdateLanHost / UpdateLanClient    15 program off, fog off, DrawSkyBox, fog on
+//    4 DrawWeaponViewModel                              16 UpdatePrizes (single player)
+//    5 lighting off, bind g_lightProgram                17 lighting and fog off, DrawLightHalos, fog on
+//    6 SelectNearestLights                              18 DrawBloodDecals
+//    7 UpdateCameraAndListener(0, 0)                    19 identity, UpdateCameraAndListener(0, 1)
+//    8 free the LAN event slots after a host send       20 fog on, DrawBloodBurst, DrawImpactMarks, DrawImpactSmoke
+//    9 GL_LIGHT1 at (1000, 1000, 0, 1)                  21 identity, DrawMuzzleFlash
+//   10 "ambientColor" (0.25, 0.25, 0.25, 1)             22 copy the frame into g_sceneTexture
+//   11 identity into g_inverseModelview, lights to object space
+//   12 UploadLightUniforms                              23 tone pass and four blur passes
+//   13 DrawLit on the map                               24 DrawHud   25 CheckLevelEnd
+//
+// Menu frame (g_screenState not 0, also right after the level ended): reset the listener, place the menu
+//   sounds, refill and fade the music (not on the pause screen), DrawMenuScreen.
+//
+// End of game and menu frames: g_elapsedSeconds, the debug overlay when it is on, lighting on.
+//
+// Steps whose subsystem is not in the game yet are left out below; each is added with its subsystem.
+#include "shell/frame.h"
+
+#include <GL/gl.h>
+
+#include "frontend/screen_state.h"
+#include "math/scalar.h"
+#include "render/debug_overlay.h"
+#include "render/textures.h"
+#include "shell/frame_clock.h"
+#include "shell/main_loop.h"
+
+float g_frameTime = 0;
+float g_framesPerSecond = 0;
+float g_elapsedSeconds = 0;
+uint8_t g_loadingPhase = 1;
+float g_loadingClock = 0;
+
+namespace {
+// Kept between frames and never reset, not even when the clock restarts.
+float s_previousSeconds = 0;
+float s_previousTenths = 0;
+
+void RunLoadingFrame() {
+    g_loadingClock += 0.01f * g_frameTime;
+    if (g_loadingClock > 8.0f) {
+        g_loadingPhase = 0;
+        LoadBmpTextureTable();
+        LoadTgaTextureTable();
+        LoadSkyCubeMap();
+    }
+}
+
+void RunGameFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glDisable(GL_BLEND);
+    glEnable(GL_LIGHTING);
+    glColor4f(1, 1, 1, 1);
+
+    static const float kLight1Position[4] = {1000, 1000, 0, 1};
+    glLightfv(GL_LIGHT1, GL_POSITION, kLight1Position);
+}
+
+void EndFrame() {
+    g_elapsedSeconds += 0.01f * g_frameTime;
+    if (g_showDebugOverlay == 1) DrawDebugOverlay(g_framesPerSecond, g_hdrIntensity, g_hdrGamma);
+    glEnable(GL_LIGHTING);
+}
+}  // namespace
+
+void MeasureFrameTime() {
+    float seconds = ReadFrameClockMs() / 1000.0f;
+    float interval = seconds - s_previousSeconds;
+    // Two equal readings would divide by zero.
+    g_framesPerSecond = interval != 0 ? 1.0f / interval : 0.0f;
+    s_previousSeconds = seconds;
+
+    float tenths = ReadFrameClockMs() / 100.0f;
+    g_frameTime = 10.0f * AbsFloat(tenths - s_previousTenths);
+    s_previousTenths = tenths;
+    // A frame of 50 ms or more counts as 1 ms.
+    if (!(g_frameTime < 5.0f)) g_frameTime = 0.1f;
+}
+
+int RunFrame() {
+    MeasureFrameTime();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+
+    if (g_loadingPhase == 1) {
+        RunLoadingFrame();
+        return 1;
+    }
+    if (g_screenState == InGame) RunGameFrame();
+    EndFrame();
+    return 1;
+}

@@ -1,0 +1,26 @@
+#include "frontend/screen_state.h"
+#include "shell/frame.h"
+#include "shell/input.h"
+#include "shell/main_loop.h"
+
+// Releasing every one of these keys frees the one-shot latch that F1, E and Q share.
+static const int kLatchKeys[18] = {VK_SPACE, VK_F1, VK_F2, VK_F3, 'Q', 'E', 'Y', 'R', 'F',
+                                   'L',      'K',   'C',   'X',   'Z', 'O', 'P', 'I', 'U'};
+
+void HandleGlobalKeys() {
+    if (g_keys[VK_ESCAPE] && g_screenState == InGame) {
+        g_screenState = Pause;
+        // The footsteps stop here once the sound effects exist.
+    }
+    if (g_keys['T']) g_hdrIntensity += 0.001f * g_frameTime;
+    if (g_keys['R']) g_hdrIntensity -= 0.001f * g_frameTime;
+    if (g_keys['H']) g_hdrGamma += 0.001f * g_frameTime;
+    if (g_keys['G']) g_hdrGamma -= 0.001f * g_frameTime;
+    if (g_keys[VK_F1] && g_keyLatch == 0 && g_screenState == InGame) {
+        g_showDebugOverlay = g_showDebugOverlay ? 0 : 1;
+        g_keyLatch = 1;
+    }
+    for (int key : kLatchKeys)
+        if (g_keys[key]) return;
+    g_keyLatch = 0;
+}

@@ -1,0 +1,100 @@
+// Start-up, the message loop and shut-down.
+#include "shell/main_loop.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/frame.h"
+#include "shell/input.h"
+#include "shell/settings.h"
+#include "shell/window.h"
+
+#ifndef MORVALEN_STATS_URL
+#define MORVALEN_STATS_URL ""
+#endif
+
+uint8_t g_fullscreen = 1;
+uint8_t g_quitRequest = 0;
+uint8_t g_recreateWindowRequest = 0;
+uint8_t g_keyLatch = 0;
+uint8_t g_showDebugOverlay = 0;
+float g_hdrIntensity = 0.23f;
+float g_hdrGamma = 1.4f;
+
+static const char kWindowTitle[] = "Morvalen";
+
+// The game asks for its old device name first; here that name means the default output.
+static void OpenAudioDevice() {
+    ALCdevice* device = alcOpenDevice("DirectSound3D");
+    if (!device) device = alcOpenDevice(nullptr);
+    if (!device) {
+        std::fprintf(stderr, "Morvalen: no audio output device could be opened.\n");
+        std::exit(-1);
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    alcMakeContextCurrent(context);
+    alGetError();
+}
+
+static void CloseAudioDevice() {
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = context ? alcGetContextsDevice(context) : nullptr;
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+}
+
+static bool CreateWindowFromSettings() {
+    return CreateGameWindow(kWindowTitle, g_screenWidth, g_screenHeight, g_colorBits, g_fullscreen != 0,
+                            g_depthBits);
+}
+
+static bool RecreateGameWindow() {
+    g_recreateWindowRequest = 0;
+    DestroyGameWindow();
+    g_loadingPhase = 1;
+    g_loadingClock = 0;
+    switch (g_screenWidth) {
+        case 640: g_resolutionIndex = Res640x480; break;
+        case 800: g_resolutionIndex = Res800x600; break;
+        case 1024: g_resolutionIndex = Res1024x768; break;
+        default: break;
+    }
+    return CreateWindowFromSettings();
+}
+
+int WinMain(HINSTANCE, HINSTANCE, char*, int) {
+    LoadSettings(kSettingsPath);
+    OpenAudioDevice();
+    alDistanceModel(AL_INVERSE_DISTANCE);
+    if (!CreateWindowFromSettings()) return 0;
+
+    int exitCode = 0;
+    bool done = false;
+    MSG msg;
+    while (!done) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                done = true;
+                exitCode = int(msg.wParam);
+            } else {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            continue;
+        }
+        if ((g_windowActive && RunFrame() == 0) || g_quitRequest) done = true;
+        else SwapBuffers(g_deviceContext);
+        HandleGlobalKeys();
+        if (g_recreateWindowRequest && !RecreateGameWindow()) return 0;
+    }
+
+    CloseAudioDevice();
+    SaveSettings(kSettingsPath);
+    DestroyGameWindow();
+    ShellExecuteA(g_mainWindow, "open", MORVALEN_STATS_URL, nullptr, nullptr, SW_SHOWNORMAL);
+    return exitCode;
+}

@@ -1,0 +1,101 @@
+// Frame timing and the loading phase, driven by an injected millisecond counter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "frontend/screen_state.h"
+#include "platform/seams.h"
+#include "shell/frame.h"
+#include "shell/frame_clock.h"
+#include "tests/gl/gl_fixture.h"
+
+namespace {
+int64_t s_nowMs = 0;
+int64_t FakeCounter() { return s_nowMs; }
+
+class FrameTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        SetPerformanceCounterSource(FakeCounter, 1000);
+        s_nowMs = 0;
+        InitFrameClock();
+        MeasureFrameTime();  // settle the previous readings
+    }
+    void TearDown() override { SetPerformanceCounterSource(nullptr, 0); }
+
+    static void Advance(int64_t ms) { s_nowMs += ms; }
+};
+}  // namespace
+
+TEST_F(FrameTest, FrameTimeIsInHundredthsAndSlowFramesCountAsOneMillisecond) {
+    const struct {
+        int64_t ms;
+        float frameTime;
+    } cases[] = {{10, 1.0f}, {49, 4.9f}, {50, 0.1f}, {51, 0.1f}, {200, 0.1f}, {0, 0.0f}};
+    for (const auto& c : cases) {
+        Advance(c.ms);
+        MeasureFrameTime();
+        EXPECT_NEAR(g_frameTime, c.frameTime, 1e-4f) << c.ms << " ms";
+    }
+}
+
+TEST_F(FrameTest, TwoEqualReadingsDoNotDivideByZero) {
+    MeasureFrameTime();
+    EXPECT_TRUE(std::isfinite(g_framesPerSecond));
+    Advance(20);
+    MeasureFrameTime();
+    EXPECT_NEAR(g_framesPerSecond, 50.0f, 0.01f);
+}
+
+TEST_F(FrameTest, FirstFrameAfterAClockRestartIsPositive) {
+    Advance(60000);  // a minute of play before the restart
+    MeasureFrameTime();
+    s_nowMs = 100000;
+    InitFrameClock();  // the window was re-created: readings start again at 0
+    Advance(30);
+    MeasureFrameTime();
+    EXPECT_GT(g_frameTime, 0.0f);
+    EXPECT_LT(g_frameTime, 5.0f);
+}
+
+TEST_F(FrameTest, ClockKeepsMillisecondsAfterManyHours) {
+    s_nowMs = int64_t(30) * 3600 * 1000;  // thirty hours since the start
+    float a = ReadFrameClockMs();
+    Advance(16);
+    EXPECT_NEAR(ReadFrameClockMs() - a, 16.0f, 16.0f * 0.01f);
+}
+
+TEST_F(FrameTest, LoadingPhaseEndsInTheFirstFramePastEightSecondsAndAddsNoElapsedTime) {
+    g_loadingPhase = 1;
+    g_loadingClock = 0;
+    float elapsed = g_elapsedSeconds;
+    // 40 ms frames: 0.04 s of loading each; the 200th frame reaches 8.0 exactly, which is not past it.
+    int frames = 0;
+    while (g_loadingPhase == 1 && frames < 1000) {
+        Advance(40);
+        RunFrame();
+        ++frames;
+        if (frames == 175) {
+            EXPECT_NEAR(g_loadingClock, 7.0f, 0.01f);
+        }
+    }
+    EXPECT_EQ(frames, 201);
+    EXPECT_EQ(g_elapsedSeconds, elapsed);
+
+    g_screenState = MainMenu;
+    Advance(40);
+    RunFrame();
+    EXPECT_NEAR(g_elapsedSeconds - elapsed, 0.04f, 1e-4f);
+}
+
+TEST_F(FrameTest, SlowMachinesLoadInSlowMotion) {
+    g_loadingPhase = 1;
+    g_loadingClock = 0;
+    for (int i = 0; i < 100; ++i) {
+        Advance(60);
+        RunFrame();
+    }
+    EXPECT_NEAR(g_loadingClock, 0.1f, 1e-4f);  // each 60 ms frame adds 0.001 s
+    EXPECT_EQ(g_loadingPhase, 1);
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "frontend/screen_state.h"
+#include "shell/frame.h"
+#include "shell/input.h"
+#include "shell/main_loop.h"
+
+namespace {
+class GlobalKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(g_keys, 0, sizeof g_keys);
+        g_keyLatch = 0;
+        g_showDebugOverlay = 0;
+        g_screenState = InGame;
+        g_frameTime = 2.0f;
+        g_hdrIntensity = 0.23f;
+        g_hdrGamma = 1.4f;
+    }
+};
+}  // namespace
+
+TEST_F(GlobalKeys, EscapePausesOnlyInGame) {
+    g_keys[VK_ESCAPE] = 1;
+    HandleGlobalKeys();
+    EXPECT_EQ(g_screenState, Pause);
+    for (int screen : {MainMenu, Options, MissionIntro, QuitQuestion}) {
+        g_screenState = screen;
+        HandleGlobalKeys();
+        EXPECT_EQ(g_screenState, screen);
+    }
+}
+
+TEST_F(GlobalKeys, ToneKeysActWhileHeldOnAnyScreen) {
+    g_screenState = MainMenu;
+    g_keys['T'] = 1;
+    g_keys['G'] = 1;
+    HandleGlobalKeys();
+    HandleGlobalKeys();
+    EXPECT_FLOAT_EQ(g_hdrIntensity, 0.23f + 2 * 0.002f);
+    EXPECT_FLOAT_EQ(g_hdrGamma, 1.4f - 2 * 0.002f);
+    g_keys['T'] = 0;
+    g_keys['R'] = 1;
+    g_keys['H'] = 1;
+    g_keys['G'] = 0;
+    HandleGlobalKeys();
+    EXPECT_FLOAT_EQ(g_hdrIntensity, 0.23f + 0.002f);
+    EXPECT_FLOAT_EQ(g_hdrGamma, 1.4f - 0.002f);
+}
+
+TEST_F(GlobalKeys, HeldF1TogglesOnceUntilEveryLatchKeyIsReleased) {
+    g_keys[VK_F1] = 1;
+    for (int pass = 0; pass < 5; ++pass) HandleGlobalKeys();
+    EXPECT_EQ(g_showDebugOverlay, 1);
+    EXPECT_EQ(g_keyLatch, 1);
+
+    // Releasing F1 while R (a tone key and a latch key) is held keeps the latch.
+    g_keys[VK_F1] = 0;
+    g_keys['R'] = 1;
+    HandleGlobalKeys();
+    EXPECT_EQ(g_keyLatch, 1);
+    g_keys[VK_F1] = 1;
+    HandleGlobalKeys();
+    EXPECT_EQ(g_showDebugOverlay, 1);
+
+    g_keys[VK_F1] = 0;
+    g_keys['R'] = 0;
+    HandleGlobalKeys();
+    EXPECT_EQ(g_keyLatch, 0);
+    g_keys[VK_F1] = 1;
+    HandleGlobalKeys();
+    EXPECT_EQ(g_showDebugOverlay, 0);
+}
+
+TEST_F(GlobalKeys, F1OutsideTheGameDoesNothingButKeysOtherThanLatchKeysFreeTheLatch) {
+    g_screenState = MainMenu;
+    g_keys[VK_F1] = 1;
+    HandleGlobalKeys();
+    EXPECT_EQ(g_showDebugOverlay, 0);
+    EXPECT_EQ(g_keyLatch, 0);
+
+    g_keyLatch = 1;
+    g_keys[VK_F1] = 0;
+    g_keys['W'] = 1;  // not one of the eighteen
+    HandleGlobalKeys();
+    EXPECT_EQ(g_keyLatch, 0);
+}

@@ -1,0 +1,3 @@
+#include "world/game_mode.h"
+
+int32_t g_gameMode = SinglePlayer;

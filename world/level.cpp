@@ -1,0 +1,80 @@
+#include "world/level.h"
+
+#include <cstdio>
+
+#include "platform/win32.h"
+#include "render/ms3d_model.h"
+#include "world/collision_model.h"
+#include "world/game_mode.h"
+#include "world/level_physics.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/physics_kit.h"
+#include "world/player.h"
+#include "world/spawn_points.h"
+
+Ms3dModel* g_mapModel = nullptr;
+Ms3dModel* g_lightModel = nullptr;
+CollisionModel3D* g_mapCollision = nullptr;
+
+bool LevelFilePath(int32_t level, const char* name, char* out, size_t size) {
+    if (size > 0) out[0] = '\0';
+    if (level < kFirstLevel || level > kLastLevel) return false;
+    int n = std::snprintf(out, size, "base/maps/%d/%s", int(level), name);
+    return n > 0 && size_t(n) < size;
+}
+
+namespace {
+// A new model of the level's file; an empty one when the level has no such file.
+Ms3dModel* LoadLevelModel(int32_t level, const char* name) {
+    Ms3dModel* model = new Ms3dModel;
+    char path[64];
+    if (LevelFilePath(level, name, path, sizeof path)) model->Load(path);
+    return model;
+}
+}  // namespace
+
+void LoadLevel(int32_t level) {
+    // The previous level's models are only read again once replaced, so they go now.
+    delete g_mapCollision;
+    g_mapCollision = newCollisionModel3D();
+    delete g_mapModel;
+    g_mapModel = LoadLevelModel(level, "map.ms3d");
+    g_mapModel->LoadMaterialTextures();
+    g_mapModel->BuildMapCollision();
+
+    delete g_lightModel;
+    g_lightModel = LoadLevelModel(level, "light.ms3d");
+    g_lightModel->BuildFaceList();
+
+    LoadSpawnPoints(level);  // before the physics: the first respawn picks a point
+    if (g_gameMode == Client) CreateClientPlayers();
+    else CreateLevelPhysics();
+
+    SetCursorPos(320, 240);  // the point from which the mouse look measures
+    g_players[0].weapon = 0;
+    if (g_gameMode == Host)
+        for (Player& p : g_players) p.weapon = p.shownWeapon = 2;
+
+    g_levelKills = 0;
+    g_levelEndTimer = 0;
+    const bool storyLevel = g_careerMode == 1 && level >= kFirstLevel && level <= kLastLevel;
+    g_killTarget = storyLevel ? 5 * level + 10 : 500;
+}
+
+void UnloadLevel() {
+    DestroySimulator(g_simulator);  // none on a LAN client
+    g_simulator = nullptr;
+    // The simulator took every body with it.
+    for (Player& p : g_players) p.body = nullptr;
+    for (Monster& m : g_monsters) {
+        m.body = nullptr;
+        m.team = 0;
+    }
+    // The models stay as empty objects, so a stray read finds nothing to draw or test.
+    delete g_mapModel;
+    g_mapModel = new Ms3dModel;
+    delete g_lightModel;
+    g_lightModel = new Ms3dModel;
+    g_fireButton = 0;
+}
