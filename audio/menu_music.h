@@ -8,6 +8,6 @@ extern float g_musicFade;
 
 // End of the loading phase: starts the music when it is switched on, and restarts the fade.
 void StartMenuMusic();
-// One front-end frame, `frameTime` in hundredths of a second: resets the listener, places the
-// two menu sounds, and unless `paused` refills the music and advances its fade.
-void UpdateMenuAudio(float frameTime, bool paused);
+// The audio steps of every front-end frame: resets the listener, places the two menu sounds, and
+// except on the Pause screen refills the music and advances its fade by g_frameTime.
+void UpdateMenuAudio();

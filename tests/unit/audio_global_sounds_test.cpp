@@ -95,7 +95,7 @@ TEST_F(GlobalSoundsTest, WithoutTheFilesEverySoundIsSilentAndNothingFails) {
     }
     EXPECT_EQ(g_menuMusic.source, 0u);
     StartMenuMusic();
-    UpdateMenuAudio(1.0f, false);
+    UpdateMenuAudio();
     g_footstepSound.Play();
     g_footstepSound.Stop();
     ReleaseGlobalSounds();

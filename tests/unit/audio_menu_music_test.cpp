@@ -7,6 +7,8 @@
 
 #include "audio/global_sounds.h"
 #include "audio/menu_music.h"
+#include "frontend/screen_state.h"
+#include "shell/frame.h"
 #include "shell/settings.h"
 #include "tests/support/audio_fixture.h"
 
@@ -20,20 +22,25 @@ protected:
         ASSERT_TRUE(WriteTestOgg("base/music/menu.ogg", 2, 44100, 300000));
         ASSERT_TRUE(g_menuMusic.Open("base/music/menu.ogg", true, true));
         savedMusicEnabled_ = g_musicEnabled;
+        savedScreen_ = g_screenState;
+        g_screenState = MainMenu;
     }
     void TearDown() override {
         g_menuMusic.Close();
         g_menuMusic.source = g_menuMusic.sourceCopy = 0;
         g_musicEnabled = savedMusicEnabled_;
+        g_screenState = savedScreen_;
         AlTest::TearDown();
     }
     float MusicGain() const { return SourceFloat(g_menuMusic.sourceCopy, AL_GAIN); }
-    // Menu frames of `frameTime` hundredths of a second until `seconds` have passed since the start.
-    void RunMenuFrames(float frameTime, float seconds, bool paused = false) {
+    // Menu frames of `frameTime` hundredths of a second for `seconds`.
+    void RunMenuFrames(float frameTime, float seconds) {
+        g_frameTime = frameTime;
         int frames = int(seconds * 100 / frameTime + 0.5f);
-        for (int i = 0; i < frames; ++i) UpdateMenuAudio(frameTime, paused);
+        for (int i = 0; i < frames; ++i) UpdateMenuAudio();
     }
     uint8_t savedMusicEnabled_ = 1;
+    int32_t savedScreen_ = MainMenu;
 };
 
 TEST_F(MenuMusicTest, TheLoadingPhaseStartsTheMusicOnlyWhenItIsOn) {
@@ -82,15 +89,16 @@ TEST_F(MenuMusicTest, EveryMenuFrameResetsTheListenerAndPlacesTheMenuSounds) {
     g_menuHoverSound = {};
     g_menuClickSound.Load("base/sound/menu1.wav", false);  // missing files: silent, but placeable
     g_menuHoverSound.Load("base/sound/menu2.wav", false);
-    for (bool paused : {false, true}) {
-        SCOPED_TRACE(paused);
+    for (int32_t screen : {MainMenu, Pause}) {
+        SCOPED_TRACE(screen);
+        g_screenState = screen;
         alListener3f(AL_POSITION, 5, 6, 7);
         alListener3f(AL_VELOCITY, 0, 0, 0);
         const ALfloat turned[6] = {1, 0, 0, 0, 0, 1};
         alListenerfv(AL_ORIENTATION, turned);
         g_menuClickSound.SetPositionAndVelocity(9, 9, 9, 1, 1, 1);
         g_menuHoverSound.SetPositionAndVelocity(9, 9, 9, 1, 1, 1);
-        UpdateMenuAudio(1.0f, paused);
+        UpdateMenuAudio();
         ALfloat pos[3], vel[3], orientation[6];
         alGetListenerfv(AL_POSITION, pos);
         alGetListenerfv(AL_VELOCITY, vel);
@@ -121,12 +129,14 @@ TEST_F(MenuMusicTest, MenuFramesRefillTheMusicButThePauseScreenDoesNot) {
     const ogg_int64_t decoded = ov_pcm_tell(g_menuMusic.decoder);
     ASSERT_EQ(decoded, 2 * 65536);
 
-    RunMenuFrames(1.0f, 0.5f, true);
+    g_screenState = Pause;
+    RunMenuFrames(1.0f, 0.5f);
     EXPECT_EQ(g_musicFade, fade);
     EXPECT_EQ(MusicGain(), gain);
     EXPECT_EQ(ov_pcm_tell(g_menuMusic.decoder), decoded);
 
-    UpdateMenuAudio(1.0f, false);
+    g_screenState = Options;
+    UpdateMenuAudio();
     EXPECT_EQ(ov_pcm_tell(g_menuMusic.decoder), decoded + 2 * 65536);  // both buffers refilled
     EXPECT_EQ(SourceInt(g_menuMusic.source, AL_BUFFERS_QUEUED), 2);
     EXPECT_GT(g_musicFade, fade);

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "audio/menu_music.h"
+#include "frontend/screen_state.h"
+#include "shell/frame.h"
 #include "shell/settings.h"
 #include "tests/support/audio_fixture.h"
 
@@ -25,8 +27,9 @@ const char* const kDirVariable = "MORVALEN_WAVE_TEST_DIR";
 // Menu frames of 10 ms for `seconds` of real time, as the front end would run them.
 void RunMenuFramesFor(float seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    g_frameTime = 1.0f;
     while (std::chrono::steady_clock::now() < end) {
-        UpdateMenuAudio(1.0f, false);
+        UpdateMenuAudio();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -41,6 +44,7 @@ void RenderMenuMusic(const std::string& dir) {
     alcMakeContextCurrent(context);
     if (!g_menuMusic.Open(dir + "/menu.ogg", true, true)) std::exit(3);
     g_musicEnabled = 1;
+    g_screenState = MainMenu;
     StartMenuMusic();
     RunMenuFramesFor(0.6f);
     if (g_musicFade >= 0) std::exit(4);
