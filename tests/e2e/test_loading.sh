@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The loading phase runs its 8 seconds, loads every texture and model of the baked tree without a
+# complaint, and the game goes on running frames afterwards.
+source "$(dirname "$0")/lib.sh" "$@"
+start_xvfb 640x480
+make_game_copy
+write_settings 0 32 24 1 1 0
+start_game
+window_id Morvalen 20 >/dev/null || fail "no Morvalen window"
+sleep 14
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during or after loading"
+before=$(game_cpu_seconds)
+sleep 2
+after=$(game_cpu_seconds)
+[ "$(echo "$after - $before >= 0.3" | bc)" = 1 ] || fail "no frames after loading"
+kill -TERM "$GAME_PID"
+wait_game_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "exit code $GAME_STATUS"
+grep -q "Unable to open" "$E2E_TMP/stdout" && fail "a model did not open: $(cat "$E2E_TMP/stdout")"
+echo "ok"
