@@ -1,10 +1,12 @@
 #include "world/player.h"
 
+#include "audio/global_sounds.h"
 #include "frontend/campaign.h"
 #include "world/game_mode.h"
 #include "world/level_state.h"
 #include "world/physics_kit.h"
 #include "platform/random.h"
+#include "shell/settings.h"
 #include "world/spawn_points.h"
 
 Player g_players[2];
@@ -27,17 +29,22 @@ void SetAmmo(Player& p, int a0, int a1, int a2, int a3) {
     for (int i = 0; i < 10; ++i) p.ammo[i] = i < 4 ? first[i] : 0;
 }
 
-// The ready spawn point a respawn uses: drawn among the first ten, but only among points the level's
-// file gave; -1 when none of them is ready.
-int DrawReadySpawnPoint() {
+const int kSpawnDraws = 100;
+
+// The spawn point a respawn uses: drawn among the first ten until a draw finds a ready one, counting only
+// points the level's file gave (records above them belong to an earlier map). After kSpawnDraws fruitless
+// draws, the loaded point that has waited longest. -1 when the level has no points.
+int ChooseSpawnPoint() {
     const int candidates = g_lastSpawnPoint < 9 ? g_lastSpawnPoint + 1 : 10;
-    bool anyReady = false;
-    for (int k = 0; k < candidates; ++k) anyReady = anyReady || g_spawnPoints[k].readyTimer > 5.0f;
-    if (!anyReady) return -1;
-    int k;
-    do k = GameRand() % 10;
-    while (k >= candidates || !(g_spawnPoints[k].readyTimer > 5.0f));
-    return k;
+    if (candidates <= 0) return -1;
+    for (int draw = 0; draw < kSpawnDraws; ++draw) {
+        const int k = GameRand() % 10;
+        if (k < candidates && g_spawnPoints[k].readyTimer > 5.0f) return k;
+    }
+    int longest = 0;
+    for (int k = 1; k < candidates; ++k)
+        if (g_spawnPoints[k].readyTimer > g_spawnPoints[longest].readyTimer) longest = k;
+    return longest;
 }
 }  // namespace
 
@@ -87,15 +94,18 @@ void Player::InitWithoutBody(const Vector3* startPosition, const Vector3* direct
 
 void Player::Respawn(int32_t) {
     if (body) body->SetActive(true);
-    // With no ready point the body stays where it is, still facing as before.
-    const int k = DrawReadySpawnPoint();
+    // With no point at all the body stays where it is, still facing as before.
+    const int k = ChooseSpawnPoint();
     if (k >= 0) {
         SpawnPoint& point = g_spawnPoints[k];
         point.readyTimer = 0;
         const Vector3 at(point.position[0], point.position[1], point.position[2]);
         if (body) body->SetPosition(at);
+        // Facing the middle of the map; from right above it there is no such direction, and a zero view
+        // would blind the shots.
         viewDir = Vector3(-at.x, 0, -at.z);
         viewDir.Normalize();
+        if (viewDir.Length() == 0) viewDir = Vector3(1, 0, 0);
     }
     pitch = 0;
     health = 100;
@@ -115,6 +125,7 @@ void Player::Respawn(int32_t) {
     SetWeaponsReady(*this);
     deadFlag = 0;
     moveState = Still;
+    if (g_soundEnabled == 1) g_pickupSound.Play();
 }
 
 void RespawnPlayer(int32_t slot) {

@@ -51,6 +51,21 @@ public:
     void InitWithoutBody(const Vector3* startPosition, const Vector3* direction, int32_t newSlot);
     // Puts the body on a ready spawn point, facing the origin, with full health and fresh ammunition.
     void Respawn(int32_t unusedSlot);
+
+    // Turns the view by the cursor's motion since the last call and puts the cursor back at (320, 240).
+    void MouseLook();
+    // The player at this machine, once per game tick: camera, keys, mouse, gun, body and speed.
+    void UpdateLocal();
+    // The gun: switch animation, fire test and shot. local: the trigger is this machine's fire button.
+    void UpdateWeapon(bool local);
+
+    // Parts of the updates. The flat axes follow viewDir; the pushes follow the movement keys.
+    void SetFlatAxes();
+    void SetMovePushes(bool left, bool right, bool forward, bool back);
+    // Reads the body back and drives it with the pushes; returns the force set.
+    Vector3 StepBody(float forceScale);
+    // Brakes a body above top speed, and hard when it is not pushed.
+    void LimitSpeed(const Vector3& force);
 };
 
 extern Player g_players[2];

@@ -19,7 +19,12 @@ protected:
         ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
         ASSERT_EQ(chdir(dir_.Root().c_str()), 0);
     }
-    void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
+    void TearDown() override {
+        g_difficulty = 0;
+        g_levelNumber = 1;
+        g_careerSpare = 0;
+        ASSERT_EQ(chdir(previous_), 0);
+    }
 
     static std::vector<unsigned char> ReadCareerFile() {
         std::vector<unsigned char> bytes;

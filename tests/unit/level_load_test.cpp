@@ -266,7 +266,7 @@ TEST(LevelLoad, ClientSetsUpBothPlayersWithoutBodies) {
     Prepare(SinglePlayer);
 }
 
-// Respawns draw only among the points the level gave and, with none ready, leave the body where it is.
+// Respawns draw only among the points the level gave and, with none ready, take the one that waited longest.
 TEST(LevelLoad, RespawnUsesOnlyReadyPointsOfTheLevel) {
     LevelGameDir dir(false);
     WriteSpawnFile(dir, 6, SpawnWords(2, 3));
@@ -285,7 +285,7 @@ TEST(LevelLoad, RespawnUsesOnlyReadyPointsOfTheLevel) {
         if (round < 3) {
             ASSERT_GE(k, 0) << "round " << round;
         } else {
-            EXPECT_EQ(k, seen[2]) << "with no point ready the body stays";
+            EXPECT_EQ(k, 0) << "with no point ready, the longest waiting one (all equal: the first)";
         }
     }
     EXPECT_NE(seen[0], seen[1]);

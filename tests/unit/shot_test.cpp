@@ -1,0 +1,196 @@
+// One shot against hand-made walls, floors and hitboxes: what is hit, in which order, and what it leaves.
+#include <gtest/gtest.h>
+
+#include "platform/random.h"
+#include "render/effects.h"
+#include "tests/support/world_fixture.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/physics_kit.h"
+#include "world/player.h"
+#include "world/weapon_specs.h"
+
+namespace {
+class ShotTest : public ::testing::Test {
+protected:
+    // The player stands at the origin looking along +x; the eye is 2.5 above the body.
+    static void Shoot(int weapon) {
+        Player& p = g_players[0];
+        p.weapon = p.shownWeapon = weapon;
+        p.ammo[weapon] = 10;
+        p.weaponRaise = 1.0f;
+        p.fireTimer = g_weaponSpecs[weapon].fireInterval;
+        g_fireButton = 1;
+        p.UpdateWeapon(true);
+        g_fireButton = 0;
+    }
+
+    static int LiveMarks() {
+        int n = 0;
+        for (const ImpactMark& mark : g_impactMarks) n += mark.life > 0;
+        return n;
+    }
+
+    static float Damage(int weapon, float d2) {
+        return g_weaponShotEffects[weapon].monsterDamage * DamageFalloff(d2, g_weaponSpecs[weapon].rangeSquared);
+    }
+
+};
+}  // namespace
+
+TEST_F(ShotTest, WallStopsTheShotUnlessAMonsterInFrontOfItWasMetFirst) {
+    struct Case {
+        const char* name;
+        float monster0X, monster1X;  // 0: not in play
+        bool hit0, hit1, mark;
+    } cases[] = {
+        {"wall alone", 0, 0, false, false, true},
+        {"monster behind the wall", 40, 0, false, false, true},
+        {"front first, then the one behind", 20, 40, true, true, false},
+        {"behind first: the wall still stands for it", 40, 20, false, true, false},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;  // a fresh one for each case
+        world.SetMap(ShapeBuilder().WallAcrossX(30, 50).Build());
+        if (c.monster0X != 0) world.PlaceMonster(0, Vector3(c.monster0X, 0, 0));
+        if (c.monster1X != 0) world.PlaceMonster(1, Vector3(c.monster1X, 0, 0));
+        Shoot(Gun1);
+        SCOPED_TRACE(c.name);
+        if (c.monster0X != 0) {
+            EXPECT_FLOAT_EQ(g_monsters[0].health, c.hit0 ? 100 - Damage(Gun1, c.monster0X * c.monster0X) : 100);
+        }
+        if (c.monster1X != 0) {
+            EXPECT_FLOAT_EQ(g_monsters[1].health, c.hit1 ? 100 - Damage(Gun1, c.monster1X * c.monster1X) : 100);
+        }
+        EXPECT_EQ(g_spawnBloodBurst, c.hit0 || c.hit1 ? 1 : 0);
+        EXPECT_EQ(LiveMarks(), c.mark ? 1 : 0);
+        EXPECT_EQ(g_spawnImpactSmoke, c.mark ? 1 : 0);
+    }
+}
+
+TEST_F(ShotTest, BulletMarkSitsOnTheWallFacingTheShooter) {
+    TestWorld world;
+    world.SetMap(ShapeBuilder().WallAcrossX(30, 50).Build());
+    GameSrand(4242);
+    const int expectedKind = GameRand() % 4;
+    GameSrand(4242);
+    Shoot(Gun3);
+    const ImpactMark& mark = g_impactMarks[0];
+    EXPECT_FLOAT_EQ(mark.life, 1.0f);
+    EXPECT_NEAR(mark.position.x, 29.99f, 1e-4f);
+    EXPECT_NEAR(mark.position.y, 2.5f, 1e-4f);
+    EXPECT_NEAR(mark.position.z, 0, 1e-4f);
+    EXPECT_NEAR(mark.tip.x, 28.99f, 1e-4f);  // one unit out of the wall
+    EXPECT_FLOAT_EQ(mark.size, 1.0f);
+    EXPECT_EQ(mark.kind, expectedKind);
+    EXPECT_FLOAT_EQ(g_impactStrength, 3.0f);
+    EXPECT_NEAR(g_impactPoint.x, 29.99f - 0.24f, 1e-4f);
+
+    // A wall beyond the weapon's range is not hit.
+    ClearEffectMarks();
+    world.SetMap(ShapeBuilder().WallAcrossX(90, 50).Build());
+    Shoot(Gun4);
+    EXPECT_EQ(LiveMarks(), 0);
+}
+
+TEST_F(ShotTest, FullMarkTableLeavesNeitherMarkNorSmoke) {
+    TestWorld world;
+    world.SetMap(ShapeBuilder().WallAcrossX(30, 50).Build());
+    for (ImpactMark& mark : g_impactMarks) mark.life = 0.5f;
+    Shoot(Gun1);
+    EXPECT_EQ(g_spawnImpactSmoke, 0);
+    for (const ImpactMark& mark : g_impactMarks) EXPECT_FLOAT_EQ(mark.life, 0.5f);
+}
+
+TEST_F(ShotTest, MonsterBeyondTheRangeBleedsAndIsPushedButNotHurt) {
+    TestWorld world;
+    Monster& m = world.PlaceMonster(0, Vector3(100, 0, 0));
+    Shoot(Gun4);  // 80 units of range, the hitbox ray reaches 150
+    EXPECT_FLOAT_EQ(m.health, 100);
+    EXPECT_EQ(g_spawnBloodBurst, 1);
+    const Vector3 v = m.body->GetVelocity();  // an impulse of 4 on a body of mass 1
+    EXPECT_NEAR(v.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(v.z, 0, 1e-4f);
+}
+
+TEST_F(ShotTest, TwoMonstersOnTheRayBothBleedFromTheOneNearerThePlayer) {
+    TestWorld world;
+    world.PlaceMonster(0, Vector3(30, 0, 0));
+    world.PlaceMonster(1, Vector3(20, 0, 0));
+    Shoot(Gun2);
+    EXPECT_FLOAT_EQ(g_monsters[0].health, 100 - Damage(Gun2, 900));
+    EXPECT_FLOAT_EQ(g_monsters[1].health, 100 - Damage(Gun2, 400));
+    EXPECT_NEAR(g_bloodSpawnPoint.x, 19, 1e-3f);  // the near box's face
+    EXPECT_NEAR(g_bloodSpawnPoint.y, 2.5f, 1e-3f);
+    // Pushed along the flat view, 4 units of impulse each.
+    EXPECT_NEAR(g_monsters[0].body->GetVelocity().x, 4.0f, 1e-4f);
+}
+
+TEST_F(ShotTest, HitboxIsRaisedAndTurnedWithTheChaseDirection) {
+    TestWorld world;
+    // A plate 4 long along its own x, 0.2 thick.
+    world.SetHitbox(ShapeBuilder().Box(Vector3(-2, -1.5f, -0.1f), Vector3(2, 2.7f, 0.1f)).Build());
+    struct Case {
+        Vector3 at;
+        Vector3 chase;
+        bool hit;
+    } cases[] = {
+        {Vector3(20, 0, 1), Vector3(0, 0, 1), false},   // plate along the ray, a unit beside it
+        {Vector3(20, 0, 1), Vector3(1, 0, 0), true},    // turned across the ray
+        {Vector3(20, 0, 1), Vector3(0, 0, -3), false},  // the direction is normalised first
+        {Vector3(20, 0, 0), Vector3(0, 0, 1), true},
+        {Vector3(20, -0.4f, 0), Vector3(0, 0, 1), true},  // the top reaches the eye only when raised 0.3
+        {Vector3(20, -0.6f, 0), Vector3(0, 0, 1), false},
+    };
+    for (const Case& c : cases) {
+        Monster& m = world.PlaceMonster(0, c.at);
+        m.chaseDir = c.chase;
+        g_spawnBloodBurst = 0;
+        Shoot(Gun1);
+        EXPECT_EQ(m.health < 100, c.hit) << c.at.x << "," << c.at.y << "," << c.at.z << " chase " << c.chase.x;
+        EXPECT_NEAR(m.chaseDir.Length(), 1.0f, 1e-5f);
+    }
+}
+
+TEST_F(ShotTest, KillCountsAndLeavesAPoolOnTheFloorBelow) {
+    TestWorld world;
+    world.SetMap(ShapeBuilder().Floor(0, 0, 0, 100).Build());
+    Monster& m = world.PlaceMonster(0, Vector3(20, 1.25f, 0), 10);
+    GameSrand(99);
+    GameRand();  // the death sound
+    const int expectedKind = GameRand() % 2;
+    GameSrand(99);
+    Shoot(Gun1);
+    EXPECT_LE(m.health, 0);
+    EXPECT_EQ(g_levelKills, 1);
+    const BloodDecal& pool = g_bloodDecals[0];
+    EXPECT_FLOAT_EQ(pool.life, 1.0f);
+    EXPECT_NEAR(pool.position.x, 20, 1e-4f);
+    EXPECT_NEAR(pool.position.y, 0.05f, 1e-4f);  // just above the floor
+    EXPECT_NEAR(pool.tip.y, 1.05f, 1e-4f);       // and facing up
+    EXPECT_NEAR(pool.tip.x, 20, 1e-4f);
+    EXPECT_EQ(pool.kind, expectedKind);
+    EXPECT_EQ(g_bloodDecals[1].life, 0);
+
+    // A dead monster is not hit again.
+    Shoot(Gun1);
+    EXPECT_EQ(g_levelKills, 1);
+    EXPECT_EQ(g_bloodDecals[1].life, 0);
+}
+
+TEST_F(ShotTest, KillHighAboveTheFloorOrWithEveryPoolTakenLeavesNoPool) {
+    TestWorld world;
+    world.SetMap(ShapeBuilder().Floor(0, 0, 0, 100).Build());
+    Player& p = world.PlacePlayer(Vector3(0, 10, 0), Vector3(1, 0, 0));
+    world.PlaceMonster(0, Vector3(20, 12.5f, 0), 10);  // 12.5 above the floor
+    Shoot(Gun1);
+    EXPECT_EQ(g_levelKills, 1);
+    for (const BloodDecal& pool : g_bloodDecals) EXPECT_EQ(pool.life, 0);
+
+    p.position = Vector3(0, 0, 0);
+    world.PlaceMonster(1, Vector3(20, 1.25f, 0), 10);
+    for (BloodDecal& pool : g_bloodDecals) pool.life = 0.3f;
+    Shoot(Gun1);
+    EXPECT_EQ(g_levelKills, 2);
+    for (const BloodDecal& pool : g_bloodDecals) EXPECT_FLOAT_EQ(pool.life, 0.3f);
+}
