@@ -123,6 +123,8 @@ TestWorld::~TestWorld() {
     g_mapModel = nullptr;
     delete g_mapCollision;
     g_mapCollision = nullptr;
+    delete g_lightModel;  // left by a level end
+    g_lightModel = nullptr;
     delete g_monsterHitbox1;
     g_monsterHitbox1 = nullptr;
     delete g_monsterHitbox2;
@@ -180,6 +182,7 @@ void TestWorld::UseBakedHitbox() {
 
 Player& TestWorld::PlacePlayer(Vector3 at, Vector3 viewDir) {
     Player& p = g_players[0];
+    if (p.body) p.body->SetActive(false);  // the earlier body leaves the world
     p.Init(g_simulator, &at, &viewDir, 0);
     p.SetFlatAxes();
     g_cameraPos = at;
@@ -189,6 +192,7 @@ Player& TestWorld::PlacePlayer(Vector3 at, Vector3 viewDir) {
 
 Monster& TestWorld::PlaceMonster(int i, Vector3 at, float health) {
     Monster& m = g_monsters[i];
+    if (m.body) m.body->SetActive(false);
     m.Init(g_simulator, at, i);
     m.team = 2;
     m.health = health;
