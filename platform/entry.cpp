@@ -4,6 +4,8 @@
 #include "shell/main_loop.h"
 
 int main() {
+    // Mouse look warps the pointer, which needs X11 (XWayland on a Wayland desktop).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Events first: SDL turns SIGINT and SIGTERM into a quit event, which reaches the game as a close.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) SDL_Init(SDL_INIT_EVENTS);
     int code = WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL);

@@ -30,6 +30,7 @@
 
 #include <GL/gl.h>
 
+#include "audio/menu_music.h"
 #include "frontend/screen_state.h"
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
@@ -62,6 +63,7 @@ void RunLoadingFrame() {
         LoadPrizeModels();
         LoadMonsterAssets();
         LoadPlayerHitbox();
+        StartMenuMusic();
     }
 }
 
@@ -111,6 +113,7 @@ int RunFrame() {
         return 1;
     }
     if (g_screenState == InGame) RunGameFrame();
+    if (g_screenState != InGame) UpdateMenuAudio();
     EndFrame();
     return 1;
 }

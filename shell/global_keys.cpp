@@ -1,3 +1,4 @@
+#include "audio/global_sounds.h"
 #include "frontend/screen_state.h"
 #include "shell/frame.h"
 #include "shell/input.h"
@@ -10,7 +11,7 @@ static const int kLatchKeys[18] = {VK_SPACE, VK_F1, VK_F2, VK_F3, 'Q', 'E', 'Y',
 void HandleGlobalKeys() {
     if (g_keys[VK_ESCAPE] && g_screenState == InGame) {
         g_screenState = Pause;
-        // The footsteps stop here once the sound effects exist.
+        g_footstepSound.Stop();
     }
     if (g_keys['T']) g_hdrIntensity += 0.001f * g_frameTime;
     if (g_keys['R']) g_hdrIntensity -= 0.001f * g_frameTime;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "audio/global_sounds.h"
 #include "shell/frame.h"
 #include "shell/input.h"
 #include "shell/settings.h"
@@ -69,6 +70,7 @@ static bool RecreateGameWindow() {
 int WinMain(HINSTANCE, HINSTANCE, char*, int) {
     LoadSettings(kSettingsPath);
     OpenAudioDevice();
+    LoadGlobalSounds();
     alDistanceModel(AL_INVERSE_DISTANCE);
     if (!CreateWindowFromSettings()) return 0;
 
@@ -92,6 +94,7 @@ int WinMain(HINSTANCE, HINSTANCE, char*, int) {
         if (g_recreateWindowRequest && !RecreateGameWindow()) return 0;
     }
 
+    ReleaseGlobalSounds();
     CloseAudioDevice();
     SaveSettings(kSettingsPath);
     DestroyGameWindow();

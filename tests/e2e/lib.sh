@@ -49,9 +49,22 @@ write_settings() {
 settings_hex() { od -An -tx1 -v "$GAME/base/menu.inf" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
 start_game() {
-  (cd "$GAME" && exec env ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}" ./morvalen >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr") &
+  if [ -n "${ALSOFT_CONF:-}" ]; then
+    (cd "$GAME" && exec env -u ALSOFT_DRIVERS ./morvalen >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr") &
+  else
+    (cd "$GAME" && exec env ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}" ./morvalen >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr") &
+  fi
   GAME_PID=$!
 }
+
+# capture_audio FILE: the game's output goes to a WAV file through OpenAL Soft's wave writer.
+capture_audio() {
+  printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$1" >"$E2E_TMP/alsoft.conf"
+  export ALSOFT_CONF="$E2E_TMP/alsoft.conf"
+}
+
+# rms FILE START SECONDS: RMS amplitude (0..1) of that stretch of a WAV file.
+rms() { sox "$1" -n trim "$2" "$3" stat 2>&1 | awk '/RMS +amplitude/{print $3}'; }
 
 # wait_game_exit SECONDS: sets GAME_STATUS; fails when the game is still running.
 wait_game_exit() {
