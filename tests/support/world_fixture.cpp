@@ -157,28 +157,21 @@ void TestWorld::SetMap(const Ms3dFixture& map) {
     BuildTerrainMesh(g_simulator);
 }
 
-void TestWorld::SetHitbox(const Ms3dFixture& box) {
+namespace {
+// Both teams' hitboxes from the model, which the world keeps until the next one.
+void BuildHitboxes(Ms3dModel* model) {
     delete s_hitboxModel;
-    s_hitboxModel = ParseModel(box);
+    s_hitboxModel = model;
     delete g_monsterHitbox1;
     g_monsterHitbox1 = newCollisionModel3D();
-    s_hitboxModel->BuildMonsterHitbox1();
+    model->BuildMonsterHitbox1();
     delete g_monsterHitbox2;
     g_monsterHitbox2 = newCollisionModel3D();
-    s_hitboxModel->BuildMonsterHitbox2();
+    model->BuildMonsterHitbox2();
 }
+}  // namespace
 
-void TestWorld::UseBakedHitbox() {
-    delete s_hitboxModel;
-    s_hitboxModel = new Ms3dModel;
-    s_hitboxModel->Load(MORVALEN_GAME_DIR "/base/monsters/hitboxes.ms3d");
-    delete g_monsterHitbox1;
-    g_monsterHitbox1 = newCollisionModel3D();
-    s_hitboxModel->BuildMonsterHitbox1();
-    delete g_monsterHitbox2;
-    g_monsterHitbox2 = newCollisionModel3D();
-    s_hitboxModel->BuildMonsterHitbox2();
-}
+void TestWorld::SetHitbox(const Ms3dFixture& box) { BuildHitboxes(ParseModel(box)); }
 
 Player& TestWorld::PlacePlayer(Vector3 at, Vector3 viewDir) {
     Player& p = g_players[0];

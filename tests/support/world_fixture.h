@@ -39,8 +39,6 @@ public:
     void SetMap(const Ms3dFixture& map);
     // Both monster hitboxes from one shape, in model coordinates.
     void SetHitbox(const Ms3dFixture& box);
-    // The baked pack's hitbox for both teams.
-    void UseBakedHitbox();
     // Player 0 with a fresh body at the place, looking along viewDir; the camera copies it.
     Player& PlacePlayer(Vector3 at, Vector3 viewDir);
     // Monster i in play (team 2) with a body at the place; chaseDir points at +z.

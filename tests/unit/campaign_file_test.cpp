@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,21 +8,16 @@
 
 #include "frontend/campaign.h"
 #include "shell/data_file.h"
-#include "tests/unit/temp_dir.h"
+#include "tests/unit/level_game_dir.h"
 
 namespace {
-// Runs the test inside a scratch working folder and comes back afterwards.
+// Runs the test inside a scratch working folder with an empty base/.
 class CampaignFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-        ASSERT_EQ(chdir(dir_.Root().c_str()), 0);
-    }
     void TearDown() override {
         g_difficulty = 0;
         g_levelNumber = 1;
         g_careerSpare = 0;
-        ASSERT_EQ(chdir(previous_), 0);
     }
 
     static std::vector<unsigned char> ReadCareerFile() {
@@ -35,13 +29,11 @@ protected:
         return bytes;
     }
 
-    TempDir dir_;
-    char previous_[4096];
+    LevelGameDir dir_{false};
 };
 }  // namespace
 
 TEST_F(CampaignFileTest, WritesDifficultyMissionAndSpareAsTwelveLittleEndianBytes) {
-    ASSERT_EQ(mkdir("base", 0755), 0);
     g_difficulty = Nightmare;
     g_levelNumber = 9;
     g_careerSpare = -2;
@@ -60,6 +52,7 @@ TEST_F(CampaignFileTest, WritesDifficultyMissionAndSpareAsTwelveLittleEndianByte
 }
 
 TEST_F(CampaignFileTest, MissingFolderWritesNothingAndLeavesTheValues) {
+    ASSERT_EQ(rmdir("base"), 0);
     g_difficulty = Normal;
     g_levelNumber = 4;
     g_careerSpare = 0;

@@ -1,7 +1,6 @@
 // The end of a level, the single-player death countdown, and the tick's physics step.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,7 +9,7 @@
 #include "frontend/screen_state.h"
 #include "shell/frame.h"
 #include "tests/support/world_fixture.h"
-#include "tests/unit/temp_dir.h"
+#include "tests/unit/level_game_dir.h"
 #include "world/game_mode.h"
 #include "world/game_tick.h"
 #include "world/level_end.h"
@@ -24,12 +23,6 @@ namespace {
 // Runs in a scratch working folder with a base/ for the campaign file.
 class LevelEndTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-        ASSERT_EQ(chdir(dir_.Root().c_str()), 0);
-        ASSERT_EQ(mkdir("base", 0755), 0);
-    }
-    void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
 
     static bool ReadCareer(int32_t values[3]) {
         FILE* f = std::fopen("base/career.inf", "rb");
@@ -43,8 +36,7 @@ protected:
         return whole;
     }
 
-    TempDir dir_;
-    char previous_[4096];
+    LevelGameDir dir_{false};
 };
 }  // namespace
 
