@@ -148,15 +148,15 @@ TEST_F(MdlDrawTest, EachWeaponShowsItsGunAndHands) {
 TEST_F(MdlDrawTest, SkinsUploadAtPowerOfTwoSidesUnderTheirOwnNames) {
     char pattern[] = "/tmp/mdl_gl_XXXXXX";
     std::string dir = mkdtemp(pattern);
-    MdlFixtureSpec spec;
-    spec.ownSkins = false;
-    spec.skins.resize(2);
-    spec.skins[0].width = 320;
-    spec.skins[0].height = 200;
-    spec.skins[1].width = 64;
-    spec.skins[1].height = 64;
-    spec.families = {{0}, {1}};
-    std::string path = BuildMdlFixture(spec).WriteTo(dir, "skins");
+    MdlFixtureRecipe recipe;
+    recipe.ownSkins = false;
+    recipe.skins.resize(2);
+    recipe.skins[0].width = 320;
+    recipe.skins[0].height = 200;
+    recipe.skins[1].width = 64;
+    recipe.skins[1].height = 64;
+    recipe.families = {{0}, {1}};
+    std::string path = BuildMdlFixture(recipe).WriteTo(dir, "skins");
     MdlModel& m = g_models[11];
     m.Load(path.c_str());
     ASSERT_NE(m.skinTextures, nullptr);

@@ -11,19 +11,19 @@ size_t Grow(std::vector<uint8_t>& b, size_t n) {
     return at;
 }
 
-void WriteSkins(MdlFixture& f, std::vector<uint8_t>& file, const MdlFixtureSpec& spec) {
-    size_t records = Grow(file, spec.skins.size() * 80);
-    size_t refs = spec.families.empty() ? 0 : spec.families[0].size();
-    size_t table = Grow(file, spec.families.size() * refs * 2 + 2);
-    f.Put32(file, 180, int32_t(spec.skins.size()));
+void WriteSkins(MdlFixture& f, std::vector<uint8_t>& file, const MdlFixtureRecipe& recipe) {
+    size_t records = Grow(file, recipe.skins.size() * 80);
+    size_t refs = recipe.families.empty() ? 0 : recipe.families[0].size();
+    size_t table = Grow(file, recipe.families.size() * refs * 2 + 2);
+    f.Put32(file, 180, int32_t(recipe.skins.size()));
     f.Put32(file, 184, int32_t(records));
     f.Put32(file, 192, int32_t(refs));
-    f.Put32(file, 196, int32_t(spec.families.size()));
+    f.Put32(file, 196, int32_t(recipe.families.size()));
     f.Put32(file, 200, int32_t(table));
-    for (size_t r = 0; r < spec.families.size(); ++r)
-        for (size_t i = 0; i < refs; ++i) f.Put16(file, table + 2 * (r * refs + i), spec.families[r][i]);
-    for (size_t i = 0; i < spec.skins.size(); ++i) {
-        const MdlFixtureSkin& s = spec.skins[i];
+    for (size_t r = 0; r < recipe.families.size(); ++r)
+        for (size_t i = 0; i < refs; ++i) f.Put16(file, table + 2 * (r * refs + i), recipe.families[r][i]);
+    for (size_t i = 0; i < recipe.skins.size(); ++i) {
+        const MdlFixtureSkin& s = recipe.skins[i];
         size_t area = size_t(s.width) * s.height;
         size_t pixels = Grow(file, area + 768);
         for (size_t p = 0; p < area; ++p) file[pixels + p] = s.pixels.empty() ? uint8_t(p) : s.pixels[p];
@@ -51,25 +51,25 @@ void MdlFixture::PutF(std::vector<uint8_t>& file, size_t at, float v) {
     Put32(file, at, i);
 }
 
-MdlFixture BuildMdlFixture(const MdlFixtureSpec& spec) {
+MdlFixture BuildMdlFixture(const MdlFixtureRecipe& recipe) {
     MdlFixture f;
     std::vector<uint8_t>& m = f.main;
     m.assign(244, 0);
-    f.bones = Grow(m, spec.bones.size() * 112);
-    f.Put32(m, 140, int32_t(spec.bones.size()));
+    f.bones = Grow(m, recipe.bones.size() * 112);
+    f.Put32(m, 140, int32_t(recipe.bones.size()));
     f.Put32(m, 144, int32_t(f.bones));
-    for (size_t i = 0; i < spec.bones.size(); ++i) {
-        f.Put32(m, f.bones + 112 * i + 32, spec.bones[i].parent);
+    for (size_t i = 0; i < recipe.bones.size(); ++i) {
+        f.Put32(m, f.bones + 112 * i + 32, recipe.bones[i].parent);
         for (int c = 0; c < 6; ++c) {
-            f.PutF(m, f.bones + 112 * i + 64 + 4 * c, spec.bones[i].values[c]);
-            f.PutF(m, f.bones + 112 * i + 88 + 4 * c, spec.bones[i].scales[c]);
+            f.PutF(m, f.bones + 112 * i + 64 + 4 * c, recipe.bones[i].values[c]);
+            f.PutF(m, f.bones + 112 * i + 88 + 4 * c, recipe.bones[i].scales[c]);
         }
     }
-    f.sequences = Grow(m, spec.sequences.size() * 176);
-    f.Put32(m, 164, int32_t(spec.sequences.size()));
+    f.sequences = Grow(m, recipe.sequences.size() * 176);
+    f.Put32(m, 164, int32_t(recipe.sequences.size()));
     f.Put32(m, 168, int32_t(f.sequences));
-    f.groupRecords = Grow(m, size_t(spec.groupCount > 0 ? spec.groupCount : 1) * 104);
-    f.Put32(m, 172, spec.groupCount);
+    f.groupRecords = Grow(m, size_t(recipe.groupCount > 0 ? recipe.groupCount : 1) * 104);
+    f.Put32(m, 172, recipe.groupCount);
     f.Put32(m, 176, int32_t(f.groupRecords));
     f.Put32(m, f.groupRecords + 100, 4);  // group 0's data begins 4 bytes into the file
 
@@ -82,7 +82,7 @@ MdlFixture BuildMdlFixture(const MdlFixtureSpec& spec) {
     f.Put32(m, f.bodyPart + 72, int32_t(f.subModel));
     f.Put32(m, f.subModel + 72, 1);
     f.Put32(m, f.subModel + 76, int32_t(f.mesh));
-    const std::vector<MdlFixtureSpec::Point>* lists[2] = {&spec.vertices, &spec.normals};
+    const std::vector<MdlFixtureRecipe::Point>* lists[2] = {&recipe.vertices, &recipe.normals};
     for (int l = 0; l < 2; ++l) {
         size_t boneBytes = Grow(m, lists[l]->size());
         size_t data = Grow(m, lists[l]->size() * 12);
@@ -91,30 +91,30 @@ MdlFixture BuildMdlFixture(const MdlFixtureSpec& spec) {
         f.Put32(m, f.subModel + (l ? 96 : 84), int32_t(boneBytes));
         f.Put32(m, f.subModel + (l ? 100 : 88), int32_t(data));
         for (size_t i = 0; i < lists[l]->size(); ++i) {
-            const MdlFixtureSpec::Point& p = (*lists[l])[i];
+            const MdlFixtureRecipe::Point& p = (*lists[l])[i];
             m[boneBytes + i] = uint8_t(p.bone);
             f.PutF(m, data + 12 * i, p.x);
             f.PutF(m, data + 12 * i + 4, p.y);
             f.PutF(m, data + 12 * i + 8, p.z);
         }
     }
-    f.commands = Grow(m, spec.commands.size() * 2);
-    for (size_t i = 0; i < spec.commands.size(); ++i) f.Put16(m, f.commands + 2 * i, spec.commands[i]);
+    f.commands = Grow(m, recipe.commands.size() * 2);
+    for (size_t i = 0; i < recipe.commands.size(); ++i) f.Put16(m, f.commands + 2 * i, recipe.commands[i]);
     f.Put32(m, f.mesh + 4, int32_t(f.commands));
-    f.Put32(m, f.mesh + 8, spec.skinRef);
+    f.Put32(m, f.mesh + 8, recipe.skinRef);
 
-    if (spec.ownSkins) {
-        WriteSkins(f, m, spec);
+    if (recipe.ownSkins) {
+        WriteSkins(f, m, recipe);
     } else {
         f.companion.assign(244, 0);
-        WriteSkins(f, f.companion, spec);
-        f.Put32(m, 196, spec.mainFamilies < 0 ? 0 : spec.mainFamilies);
+        WriteSkins(f, f.companion, recipe);
+        f.Put32(m, 196, recipe.mainFamilies < 0 ? 0 : recipe.mainFamilies);
     }
 
     // Animation last, each channel's runs right after its block, so that a read past a channel's
     // last run in the last sequence would leave the file.
-    for (size_t s = 0; s < spec.sequences.size(); ++s) {
-        const MdlFixtureSequence& q = spec.sequences[s];
+    for (size_t s = 0; s < recipe.sequences.size(); ++s) {
+        const MdlFixtureSequence& q = recipe.sequences[s];
         size_t r = f.sequences + 176 * s;
         f.PutF(m, r + 32, q.fps);
         f.Put32(m, r + 56, q.frames);
@@ -123,7 +123,7 @@ MdlFixture BuildMdlFixture(const MdlFixtureSpec& spec) {
         f.Put32(m, r + 156, q.group);
         std::vector<uint8_t>& file = q.group == 0 ? m : f.groups[q.group];
         if (file.empty()) file.assign(8, 0);
-        size_t block = Grow(file, spec.bones.size() * 12);
+        size_t block = Grow(file, recipe.bones.size() * 12);
         f.Put32(m, r + 124, int32_t(q.group == 0 ? block - 4 : block));
         for (const auto& ch : q.channels) {
             size_t runs = Grow(file, ch.second.size() * 2);

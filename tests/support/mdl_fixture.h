@@ -28,7 +28,7 @@ struct MdlFixtureSkin {
     std::vector<uint8_t> palette;  // 768, grey ramp when empty
 };
 
-struct MdlFixtureSpec {
+struct MdlFixtureRecipe {
     std::vector<MdlFixtureBone> bones = {MdlFixtureBone()};
     std::vector<MdlFixtureSequence> sequences = {MdlFixtureSequence()};
     int groupCount = 1;
@@ -58,6 +58,6 @@ struct MdlFixture {
     std::string WriteTo(const std::string& dir, const std::string& name) const;
 };
 
-MdlFixture BuildMdlFixture(const MdlFixtureSpec& spec);
+MdlFixture BuildMdlFixture(const MdlFixtureRecipe& recipe);
 // A run header word.
 inline uint16_t MdlRun(int valid, int total) { return uint16_t(valid | total << 8); }

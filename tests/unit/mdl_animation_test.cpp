@@ -15,7 +15,7 @@ namespace {
 struct Posed {
     MdlFixture files;
     MdlModel model = {};
-    explicit Posed(const MdlFixtureSpec& spec) : files(BuildMdlFixture(spec)) {
+    explicit Posed(const MdlFixtureRecipe& recipe) : files(BuildMdlFixture(recipe)) {
         // Exact-size heap blocks, so that a read past the data leaves the block.
         model.mainImage = static_cast<uint8_t*>(std::malloc(files.main.size()));
         std::memcpy(model.mainImage, files.main.data(), files.main.size());
@@ -30,11 +30,11 @@ struct Posed {
     std::string error;
 };
 
-MdlFixtureSpec OneSequence(int frames, float fps) {
-    MdlFixtureSpec spec;
-    spec.sequences[0].frames = frames;
-    spec.sequences[0].fps = fps;
-    return spec;
+MdlFixtureRecipe OneSequence(int frames, float fps) {
+    MdlFixtureRecipe recipe;
+    recipe.sequences[0].frames = frames;
+    recipe.sequences[0].fps = fps;
+    return recipe;
 }
 
 TEST(MdlAnimation, StepAnimationLoopsHoldsAndCapsTheStep) {
@@ -64,11 +64,11 @@ TEST(MdlAnimation, StepAnimationLoopsHoldsAndCapsTheStep) {
 float RotationZ(int bone) { return 2 * std::atan2(g_mdlBoneRotations[bone][2], g_mdlBoneRotations[bone][3]); }
 
 TEST(MdlAnimation, RunsRepeatTheirLastValueAndRotationsBlendIntoTheNextRun) {
-    MdlFixtureSpec spec = OneSequence(8, 10);
-    spec.bones[0].scales[5] = 0.001f;
+    MdlFixtureRecipe recipe = OneSequence(8, 10);
+    recipe.bones[0].scales[5] = 0.001f;
     // valid 2, total 5: frames 0..4 hold 100, 200, 200, 200, 200; then 400 for three frames.
-    spec.sequences[0].channels[{0, 5}] = {MdlRun(2, 5), 100, 200, MdlRun(1, 3), 400, MdlRun(1, 1), 400};
-    Posed p(spec);
+    recipe.sequences[0].channels[{0, 5}] = {MdlRun(2, 5), 100, 200, MdlRun(1, 3), 400, MdlRun(1, 1), 400};
+    Posed p(recipe);
     ASSERT_EQ(p.error, "");
     struct Case {
         float frame, angle;
@@ -87,13 +87,13 @@ TEST(MdlAnimation, RunsRepeatTheirLastValueAndRotationsBlendIntoTheNextRun) {
 }
 
 TEST(MdlAnimation, PositionsTakeTheLastValueOfARunUnblended) {
-    MdlFixtureSpec spec = OneSequence(4, 10);
-    spec.bones[0].values[0] = 1;  // the default is added to every value
-    spec.bones[0].scales[0] = 0.1f;
-    spec.bones[0].scales[5] = 0.01f;
-    spec.sequences[0].channels[{0, 0}] = {MdlRun(2, 2), 10, 20, MdlRun(2, 2), 50, 60, MdlRun(1, 1), 60};
-    spec.sequences[0].channels[{0, 5}] = {MdlRun(2, 2), 10, 20, MdlRun(2, 2), 50, 60, MdlRun(1, 1), 60};
-    Posed p(spec);
+    MdlFixtureRecipe recipe = OneSequence(4, 10);
+    recipe.bones[0].values[0] = 1;  // the default is added to every value
+    recipe.bones[0].scales[0] = 0.1f;
+    recipe.bones[0].scales[5] = 0.01f;
+    recipe.sequences[0].channels[{0, 0}] = {MdlRun(2, 2), 10, 20, MdlRun(2, 2), 50, 60, MdlRun(1, 1), 60};
+    recipe.sequences[0].channels[{0, 5}] = {MdlRun(2, 2), 10, 20, MdlRun(2, 2), 50, 60, MdlRun(1, 1), 60};
+    Posed p(recipe);
     ASSERT_EQ(p.error, "");
     p.model.frame = 1.5f;
     p.model.BuildBoneMatrices();
@@ -109,12 +109,12 @@ TEST(MdlAnimation, PositionsTakeTheLastValueOfARunUnblended) {
 
 TEST(MdlAnimation, HeldLastFrameLooksNoFurtherThanItsChannel) {
     // The channel ends with the file and has no run after the one holding the last frame.
-    MdlFixtureSpec spec = OneSequence(3, 10);
-    spec.bones[0].scales[0] = 0.5f;
-    spec.bones[0].scales[4] = 0.01f;
-    spec.sequences[0].channels[{0, 4}] = {MdlRun(2, 3), 10, 30};
-    spec.sequences[0].channels[{0, 0}] = {MdlRun(2, 3), 10, 30};
-    Posed p(spec);
+    MdlFixtureRecipe recipe = OneSequence(3, 10);
+    recipe.bones[0].scales[0] = 0.5f;
+    recipe.bones[0].scales[4] = 0.01f;
+    recipe.sequences[0].channels[{0, 4}] = {MdlRun(2, 3), 10, 30};
+    recipe.sequences[0].channels[{0, 0}] = {MdlRun(2, 3), 10, 30};
+    Posed p(recipe);
     ASSERT_EQ(p.error, "");
     for (int i = 0; i < 10; ++i) p.model.StepAnimation(0.1f, false);
     EXPECT_EQ(p.model.frame, 2);
@@ -128,19 +128,19 @@ TEST(MdlAnimation, HeldLastFrameLooksNoFurtherThanItsChannel) {
 }
 
 TEST(MdlAnimation, TwoBonesPlaceVerticesWhereTheArithmeticPutsThem) {
-    MdlFixtureSpec spec;
-    spec.bones.resize(2);
+    MdlFixtureRecipe recipe;
+    recipe.bones.resize(2);
     // Root at (1, 2, 3) turned 90 degrees about z; child 2 along the root's x, turned 90 about x.
-    spec.bones[0].values[0] = 1;
-    spec.bones[0].values[1] = 2;
-    spec.bones[0].values[2] = 3;
-    spec.bones[0].values[5] = float(M_PI / 2);
-    spec.bones[1].parent = 0;
-    spec.bones[1].values[0] = 2;
-    spec.bones[1].values[3] = float(M_PI / 2);
-    spec.vertices = {{1, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, 0, 1}};
-    spec.normals = {{0, 1, 0, 1}};
-    Posed p(spec);
+    recipe.bones[0].values[0] = 1;
+    recipe.bones[0].values[1] = 2;
+    recipe.bones[0].values[2] = 3;
+    recipe.bones[0].values[5] = float(M_PI / 2);
+    recipe.bones[1].parent = 0;
+    recipe.bones[1].values[0] = 2;
+    recipe.bones[1].values[3] = float(M_PI / 2);
+    recipe.vertices = {{1, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, 0, 1}};
+    recipe.normals = {{0, 1, 0, 1}};
+    Posed p(recipe);
     ASSERT_EQ(p.error, "");
     p.model.BuildBoneMatrices();
     p.model.SelectSubModel(0);
@@ -156,13 +156,13 @@ TEST(MdlAnimation, TwoBonesPlaceVerticesWhereTheArithmeticPutsThem) {
 }
 
 TEST(MdlAnimation, MotionFlagsClearTheMotionBonesPosition) {
-    MdlFixtureSpec spec = OneSequence(2, 10);
-    spec.bones.resize(2);
-    spec.bones[1].parent = 0;
-    for (int c = 0; c < 3; ++c) spec.bones[1].values[c] = float(c + 1);
-    spec.sequences[0].motionFlags = 1 | 4;
-    spec.sequences[0].motionBone = 1;
-    Posed p(spec);
+    MdlFixtureRecipe recipe = OneSequence(2, 10);
+    recipe.bones.resize(2);
+    recipe.bones[1].parent = 0;
+    for (int c = 0; c < 3; ++c) recipe.bones[1].values[c] = float(c + 1);
+    recipe.sequences[0].motionFlags = 1 | 4;
+    recipe.sequences[0].motionBone = 1;
+    Posed p(recipe);
     ASSERT_EQ(p.error, "");
     p.model.BuildBoneMatrices();
     EXPECT_EQ(g_mdlBonePositions[1][0], 0);
@@ -171,9 +171,9 @@ TEST(MdlAnimation, MotionFlagsClearTheMotionBonesPosition) {
 }
 
 TEST(MdlAnimation, ASequenceOutOfRangeFallsBackToTheFirst) {
-    MdlFixtureSpec spec;
-    spec.sequences.resize(2);
-    Posed p(spec);
+    MdlFixtureRecipe recipe;
+    recipe.sequences.resize(2);
+    Posed p(recipe);
     ASSERT_EQ(p.error, "");
     for (int bad : {2, 7, -1}) {
         p.model.sequence = bad;

@@ -32,16 +32,16 @@ struct Loaded {
 TEST(MdlFile, OwnSkinsNeedNoCompanionFile) {
     std::string dir = TempDir();
     Loaded m;
-    m.Parse(BuildMdlFixture(MdlFixtureSpec()).WriteTo(dir, "m"));
+    m.Parse(BuildMdlFixture(MdlFixtureRecipe()).WriteTo(dir, "m"));
     ASSERT_TRUE(m.ok) << m.error;
     EXPECT_EQ(m.model.textureImage, m.model.mainImage);
 }
 
 TEST(MdlFile, TextureCountZeroReadsTheCompanionNamedWithT) {
     std::string dir = TempDir();
-    MdlFixtureSpec spec;
-    spec.ownSkins = false;
-    MdlFixture f = BuildMdlFixture(spec);
+    MdlFixtureRecipe recipe;
+    recipe.ownSkins = false;
+    MdlFixture f = BuildMdlFixture(recipe);
     std::string path = f.WriteTo(dir, "monster0");
     Loaded m;
     m.Parse(path);
@@ -59,13 +59,13 @@ TEST(MdlFile, TextureCountZeroReadsTheCompanionNamedWithT) {
 
 TEST(MdlFile, ThreeGroupsOpenExactlyTheFiles01And02) {
     std::string dir = TempDir();
-    MdlFixtureSpec spec;
-    spec.groupCount = 3;
-    spec.sequences.resize(3);
-    spec.sequences[1].group = 1;
-    spec.sequences[1].channels[{0, 1}] = {MdlRun(1, 1), 7};
-    spec.sequences[2].group = 2;
-    MdlFixture f = BuildMdlFixture(spec);
+    MdlFixtureRecipe recipe;
+    recipe.groupCount = 3;
+    recipe.sequences.resize(3);
+    recipe.sequences[1].group = 1;
+    recipe.sequences[1].channels[{0, 1}] = {MdlRun(1, 1), 7};
+    recipe.sequences[2].group = 2;
+    MdlFixture f = BuildMdlFixture(recipe);
     std::string path = f.WriteTo(dir, "1");
     Loaded m;
     m.Parse(path);
@@ -87,10 +87,10 @@ TEST(MdlFile, ThreeGroupsOpenExactlyTheFiles01And02) {
 
 TEST(MdlFile, SelectSequenceWrapsBothWaysAndRewinds) {
     std::string dir = TempDir();
-    MdlFixtureSpec spec;
-    spec.sequences.resize(3);
+    MdlFixtureRecipe recipe;
+    recipe.sequences.resize(3);
     Loaded m;
-    m.Parse(BuildMdlFixture(spec).WriteTo(dir, "m"));
+    m.Parse(BuildMdlFixture(recipe).WriteTo(dir, "m"));
     ASSERT_TRUE(m.ok) << m.error;
     m.model.frame = 2.5f;
     EXPECT_EQ(m.model.SelectSequence(3), 0);
@@ -106,10 +106,10 @@ TEST(MdlFile, SkinFamiliesAreStoredFromTheMainCountAndDrawnBelowTheTextureCount)
     std::string dir = TempDir();
     {
         // Own skins with 4 families: values below 4 are ignored, 5 is stored but drawn as family 0.
-        MdlFixtureSpec spec;
-        spec.families = {{0}, {0}, {0}, {0}};
+        MdlFixtureRecipe recipe;
+        recipe.families = {{0}, {0}, {0}, {0}};
         Loaded m;
-        m.Parse(BuildMdlFixture(spec).WriteTo(dir, "own"));
+        m.Parse(BuildMdlFixture(recipe).WriteTo(dir, "own"));
         ASSERT_TRUE(m.ok) << m.error;
         EXPECT_EQ(m.model.SelectSkinFamily(2), 0);
         EXPECT_EQ(m.model.skin, 0);
@@ -118,11 +118,11 @@ TEST(MdlFile, SkinFamiliesAreStoredFromTheMainCountAndDrawnBelowTheTextureCount)
     }
     {
         // Main file with no families, companion with 6: every value is stored and 1..5 are drawn.
-        MdlFixtureSpec spec;
-        spec.ownSkins = false;
-        spec.families = {{0}, {0}, {0}, {0}, {0}, {0}};
+        MdlFixtureRecipe recipe;
+        recipe.ownSkins = false;
+        recipe.families = {{0}, {0}, {0}, {0}, {0}, {0}};
         Loaded m;
-        m.Parse(BuildMdlFixture(spec).WriteTo(dir, "split"));
+        m.Parse(BuildMdlFixture(recipe).WriteTo(dir, "split"));
         ASSERT_TRUE(m.ok) << m.error;
         for (int value = 0; value <= 6; ++value) {
             EXPECT_EQ(m.model.SelectSkinFamily(value), value);
@@ -166,15 +166,15 @@ TEST(MdlFile, SkinsBecomePowerOfTwoSidesAveragingFourPixels) {
 
 struct Refusal {
     const char* name;
-    std::function<void(MdlFixtureSpec&)> spec;
+    std::function<void(MdlFixtureRecipe&)> recipe;
     std::function<void(MdlFixture&)> bytes;
     const char* message;
 };
 
 TEST(MdlFile, MalformedFilesAreRefusedNamingFileAndFault) {
-    auto none = [](MdlFixtureSpec&) {};
+    auto none = [](MdlFixtureRecipe&) {};
     auto keep = [](MdlFixture&) {};
-    auto twoBones = [](MdlFixtureSpec& s, int parent) {
+    auto twoBones = [](MdlFixtureRecipe& s, int parent) {
         s.bones.resize(2);
         s.bones[1].parent = parent;
     };
@@ -184,49 +184,49 @@ TEST(MdlFile, MalformedFilesAreRefusedNamingFileAndFault) {
         {"0 sequences", none, [](MdlFixture& f) { f.Put32(f.main, kMdlSequenceCount, 0); }, "0 sequences"},
         {"129 bones", none, [](MdlFixture& f) { f.Put32(f.main, kMdlBoneCount, 129); }, "129 bones"},
         {"bones outside", none, [](MdlFixture& f) { f.Put32(f.main, kMdlBoneOffset, 1 << 20); }, "bone records"},
-        {"parent out of range", [&](MdlFixtureSpec& s) { twoBones(s, 5); }, keep, "bone 1 has parent 5"},
-        {"parent not before", [&](MdlFixtureSpec& s) { twoBones(s, 1); }, keep, "bone 1 has parent 1"},
-        {"parent below -1", [&](MdlFixtureSpec& s) { twoBones(s, -2); }, keep, "bone 1 has parent -2"},
-        {"fps 0", [](MdlFixtureSpec& s) { s.sequences[0].fps = 0; }, keep, "frame rate"},
-        {"fps negative", [](MdlFixtureSpec& s) { s.sequences[0].fps = -10; }, keep, "frame rate"},
-        {"fps NaN", [](MdlFixtureSpec& s) { s.sequences[0].fps = std::nanf(""); }, keep, "frame rate"},
-        {"fps infinite", [](MdlFixtureSpec& s) { s.sequences[0].fps = INFINITY; }, keep, "frame rate"},
-        {"group out of range", [](MdlFixtureSpec& s) { s.sequences[0].group = 1; }, keep, "group 1 of 1"},
-        {"motion bone", [](MdlFixtureSpec& s) { s.sequences[0].motionFlags = 2; s.sequences[0].motionBone = 1; },
+        {"parent out of range", [&](MdlFixtureRecipe& s) { twoBones(s, 5); }, keep, "bone 1 has parent 5"},
+        {"parent not before", [&](MdlFixtureRecipe& s) { twoBones(s, 1); }, keep, "bone 1 has parent 1"},
+        {"parent below -1", [&](MdlFixtureRecipe& s) { twoBones(s, -2); }, keep, "bone 1 has parent -2"},
+        {"fps 0", [](MdlFixtureRecipe& s) { s.sequences[0].fps = 0; }, keep, "frame rate"},
+        {"fps negative", [](MdlFixtureRecipe& s) { s.sequences[0].fps = -10; }, keep, "frame rate"},
+        {"fps NaN", [](MdlFixtureRecipe& s) { s.sequences[0].fps = std::nanf(""); }, keep, "frame rate"},
+        {"fps infinite", [](MdlFixtureRecipe& s) { s.sequences[0].fps = INFINITY; }, keep, "frame rate"},
+        {"group out of range", [](MdlFixtureRecipe& s) { s.sequences[0].group = 1; }, keep, "group 1 of 1"},
+        {"motion bone", [](MdlFixtureRecipe& s) { s.sequences[0].motionFlags = 2; s.sequences[0].motionBone = 1; },
          keep, "moves bone 1 of 1"},
-        {"run total 0", [](MdlFixtureSpec& s) { s.sequences[0].channels[{0, 3}] = {MdlRun(1, 0), 5}; }, keep,
+        {"run total 0", [](MdlFixtureRecipe& s) { s.sequences[0].channels[{0, 3}] = {MdlRun(1, 0), 5}; }, keep,
          "a total of 0"},
-        {"run valid 0", [](MdlFixtureSpec& s) { s.sequences[0].channels[{0, 0}] = {MdlRun(0, 4), 5}; }, keep,
+        {"run valid 0", [](MdlFixtureRecipe& s) { s.sequences[0].channels[{0, 0}] = {MdlRun(0, 4), 5}; }, keep,
          "no values"},
         {"runs short of the frames",
-         [](MdlFixtureSpec& s) { s.sequences[0].frames = 5; s.sequences[0].channels[{0, 2}] = {MdlRun(1, 2), 5}; },
+         [](MdlFixtureRecipe& s) { s.sequences[0].frames = 5; s.sequences[0].channels[{0, 2}] = {MdlRun(1, 2), 5}; },
          keep, "before frame 2 the channel runs past the end"},
         {"2049 vertices", none, [](MdlFixture& f) { f.Put32(f.main, f.subModel + kMdlSubModelVertexCount, 2049); },
          "2049 vertices"},
         {"2049 normals", none, [](MdlFixture& f) { f.Put32(f.main, f.subModel + kMdlSubModelNormalCount, 2049); },
          "2049 normals"},
         {"vertex bone", none, [](MdlFixture& f) { f.main[f.vertexBones + 2] = 3; }, "vertex 2 follows bone 3 of 1"},
-        {"vertex index", [](MdlFixtureSpec& s) { s.commands[9] = 3; }, keep, "draws vertex 3 of 3"},
-        {"negative vertex", [](MdlFixtureSpec& s) { s.commands[1] = -1; }, keep, "draws vertex -1 of 3"},
-        {"normal index", [](MdlFixtureSpec& s) { s.commands[6] = 1; }, keep, "draws normal 1 of 1"},
+        {"vertex index", [](MdlFixtureRecipe& s) { s.commands[9] = 3; }, keep, "draws vertex 3 of 3"},
+        {"negative vertex", [](MdlFixtureRecipe& s) { s.commands[1] = -1; }, keep, "draws vertex -1 of 3"},
+        {"normal index", [](MdlFixtureRecipe& s) { s.commands[6] = 1; }, keep, "draws normal 1 of 1"},
         {"commands past the end", none, [](MdlFixture& f) { f.Put16(f.main, f.commands, 30000); }, "run past the end"},
         {"no sub-models", none, [](MdlFixture& f) { f.Put32(f.main, f.bodyPart + kMdlBodyPartSubModelCount, 0); },
          "has no sub-models"},
-        {"skin reference", [](MdlFixtureSpec& s) { s.skinRef = 1; }, keep, "skin reference 1 of 1"},
-        {"skin-table entry", [](MdlFixtureSpec& s) { s.families = {{1}}; }, keep, "names texture 1 of 1"},
-        {"no families", [](MdlFixtureSpec& s) { s.families.clear(); }, keep, "the skin table has no families"},
+        {"skin reference", [](MdlFixtureRecipe& s) { s.skinRef = 1; }, keep, "skin reference 1 of 1"},
+        {"skin-table entry", [](MdlFixtureRecipe& s) { s.families = {{1}}; }, keep, "names texture 1 of 1"},
+        {"no families", [](MdlFixtureRecipe& s) { s.families.clear(); }, keep, "the skin table has no families"},
         {"pixels outside", none, [](MdlFixture& f) { f.Put32(f.main, f.textures + kMdlTexturePixels, 1 << 24); },
          "pixels of skin 0"},
         {"pixels at the very end", none,
          [](MdlFixture& f) { f.Put32(f.main, f.textures + kMdlTexturePixels, int32_t(f.main.size()) - 783); },
          "pixels of skin 0"},
-        {"width 0", [](MdlFixtureSpec& s) { s.skins[0].width = 0; }, keep, "skin 0 is 0x4 pixels"},
+        {"width 0", [](MdlFixtureRecipe& s) { s.skins[0].width = 0; }, keep, "skin 0 is 0x4 pixels"},
     };
     std::string dir = TempDir();
     for (const Refusal& c : cases) {
-        MdlFixtureSpec spec;
-        c.spec(spec);
-        MdlFixture f = BuildMdlFixture(spec);
+        MdlFixtureRecipe recipe;
+        c.recipe(recipe);
+        MdlFixture f = BuildMdlFixture(recipe);
         c.bytes(f);
         std::string path = f.WriteTo(dir, "bad");
         Loaded m;
@@ -240,10 +240,10 @@ TEST(MdlFile, MalformedFilesAreRefusedNamingFileAndFault) {
 
 TEST(MdlFile, CompanionFaultsNameTheCompanion) {
     std::string dir = TempDir();
-    MdlFixtureSpec spec;
-    spec.ownSkins = false;
-    spec.families = {{2}};
-    MdlFixture f = BuildMdlFixture(spec);
+    MdlFixtureRecipe recipe;
+    recipe.ownSkins = false;
+    recipe.families = {{2}};
+    MdlFixture f = BuildMdlFixture(recipe);
     std::string path = f.WriteTo(dir, "c");
     Loaded m;
     m.Parse(path);
@@ -254,7 +254,7 @@ TEST(MdlFile, CompanionFaultsNameTheCompanion) {
 TEST(MdlFile, AFailedLoadKeepsThePreviousModel) {
     std::string dir = TempDir();
     Loaded m;
-    m.Parse(BuildMdlFixture(MdlFixtureSpec()).WriteTo(dir, "good"));
+    m.Parse(BuildMdlFixture(MdlFixtureRecipe()).WriteTo(dir, "good"));
     ASSERT_TRUE(m.ok);
     uint8_t* before = m.model.mainImage;
     m.Parse(dir + "/missing.mdl");
@@ -265,7 +265,7 @@ TEST(MdlFile, AFailedLoadKeepsThePreviousModel) {
 
 TEST(MdlFileDeathTest, LoadEndsTheProgramOnAMissingOrMalformedFile) {
     std::string dir = TempDir();
-    MdlFixture f = BuildMdlFixture(MdlFixtureSpec());
+    MdlFixture f = BuildMdlFixture(MdlFixtureRecipe());
     f.Put32(f.main, kMdlSequenceCount, 0);
     std::string bad = f.WriteTo(dir, "bad");
     MdlModel model = {};
