@@ -38,9 +38,15 @@
 #include "render/textures.h"
 #include "shell/frame_clock.h"
 #include "shell/main_loop.h"
+#include "world/camera.h"
+#include "world/game_mode.h"
+#include "world/game_tick.h"
 #include "world/level.h"
+#include "world/level_end.h"
+#include "world/prizes.h"
 #include "world/shared_assets.h"
 #include "world/spawn_points.h"
+#include "world/weapons.h"
 
 float g_frameTime = 0;
 float g_framesPerSecond = 0;
@@ -60,6 +66,7 @@ void RunLoadingFrame() {
         LoadBmpTextureTable();
         LoadTgaTextureTable();
         LoadSkyCubeMap();
+        LoadWeapons();
         LoadPrizeModels();
         LoadMonsterAssets();
         LoadPlayerHitbox();
@@ -75,11 +82,21 @@ void RunGameFrame() {
     glColor4f(1, 1, 1, 1);
 
     for (int k = 0; k <= g_lastSpawnPoint; ++k) g_spawnPoints[k].readyTimer += 0.01f * g_frameTime;
+    if (g_gameMode == SinglePlayer) RunGameTick();
+
+    glDisable(GL_LIGHTING);
+    UpdateCameraAndListener(0, 0);
 
     static const float kLight1Position[4] = {1000, 1000, 0, 1};
     glLightfv(GL_LIGHT1, GL_POSITION, kLight1Position);
-
     g_mapModel->DrawLit();
+
+    if (g_gameMode == SinglePlayer) UpdatePrizes();
+
+    glLoadIdentity();
+    UpdateCameraAndListener(0, 1);
+
+    CheckLevelEnd();
 }
 
 void EndFrame() {

@@ -1,0 +1,119 @@
+// The game frame as the message loop runs it: the loading phase's end, a level of the baked tree played
+// for some seconds through RunFrame, and the end of the level leading to the mission intro.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
+
+#include "frontend/campaign.h"
+#include "frontend/screen_state.h"
+#include "platform/random.h"
+#include "platform/seams.h"
+#include "shell/frame.h"
+#include "shell/frame_clock.h"
+#include "tests/gl/gl_fixture.h"
+#include "tests/unit/temp_dir.h"
+#include "world/camera.h"
+#include "world/game_mode.h"
+#include "world/level.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/player.h"
+
+namespace {
+int64_t s_nowMs = 0;
+int64_t FakeCounter() { return s_nowMs; }
+
+class GameFrameTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        // The baked tree linked into a scratch folder: the campaign file the level end writes stays there.
+        ASSERT_EQ(mkdir(dir_.Path("base").c_str(), 0755), 0);
+        const std::string baked = MORVALEN_GAME_DIR;
+        ASSERT_EQ(symlink((baked + "/textures").c_str(), dir_.Path("textures").c_str()), 0);
+        DIR* base = opendir((baked + "/base").c_str());
+        ASSERT_NE(base, nullptr);
+        while (dirent* e = readdir(base)) {
+            std::string name = e->d_name;
+            if (name == "." || name == ".." || name == "career.inf" || name == "menu.inf") continue;
+            ASSERT_EQ(symlink((baked + "/base/" + name).c_str(), dir_.Path("base/" + name).c_str()), 0);
+        }
+        closedir(base);
+        ASSERT_EQ(chdir(dir_.Root().c_str()), 0);
+
+        SetPerformanceCounterSource(FakeCounter, 1000);
+        SetVirtualCursor(true, 320, 240);
+        InitFrameClock();
+        GameSrand(7);
+        // The last loading frame loads the tables and the shared models.
+        g_loadingPhase = 1;
+        g_loadingClock = 8.05f;
+        Frame();
+        ASSERT_EQ(g_loadingPhase, 0);
+    }
+    void TearDown() override {
+        UnloadLevel();
+        SetPerformanceCounterSource(nullptr, 0);
+        SetVirtualCursor(false);
+        chdir(MORVALEN_GAME_DIR);
+    }
+
+    static void Frame() {
+        s_nowMs += 20;
+        RunFrame();
+    }
+    static void StartCampaignLevel(int level) {
+        g_gameMode = SinglePlayer;
+        g_careerMode = 1;
+        g_levelNumber = level;
+        g_playerStartPos = Vector3(-70, 3, -107);
+        g_playerStartDir = Vector3(1, 0, 0);
+        LoadLevel(level);
+        g_screenState = InGame;
+    }
+
+    TempDir dir_;
+};
+}  // namespace
+
+TEST_F(GameFrameTest, ALevelRunsThroughTheFrameFunction) {
+    StartCampaignLevel(1);
+    Vector3 monsterStart[8];
+    for (int i = 0; i < 8; ++i) monsterStart[i] = g_monsters[i].position;
+
+    for (int frame = 0; frame < 250; ++frame) Frame();  // five seconds
+
+    EXPECT_EQ(g_screenState, InGame);
+    const Player& p = g_players[0];
+    EXPECT_GT(p.health, 0);
+    EXPECT_GT(p.position.y, -1.0f);
+    EXPECT_LT(p.position.y, 10.0f);
+    // The camera follows the local player every frame.
+    EXPECT_LT(std::fabs(g_cameraPos.x - p.position.x) + std::fabs(g_cameraPos.z - p.position.z), 0.5f);
+    int moved = 0;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 d = g_monsters[i].position - monsterStart[i];
+        if (d.Dot(d) > 1.0f) ++moved;
+    }
+    EXPECT_GT(moved, 0) << "the monsters chase the player";
+}
+
+TEST_F(GameFrameTest, ReachingTheKillTargetEndsTheLevelInTheIntroAfterThreeSeconds) {
+    StartCampaignLevel(1);
+    g_levelKills = g_killTarget;
+    int frames = 0;
+    while (g_screenState == InGame && frames < 1000) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(g_screenState, MissionIntro);
+    EXPECT_NEAR(frames * 0.02, 3.0, 0.1);
+    EXPECT_EQ(g_levelNumber, 2);
+    FILE* career = std::fopen("base/career.inf", "rb");
+    ASSERT_NE(career, nullptr) << "the campaign file is saved";
+    std::fclose(career);
+}
