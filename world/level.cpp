@@ -2,8 +2,15 @@
 
 #include <cstdio>
 
+#include <AL/al.h>
+
+#include "audio/global_sounds.h"
+#include "audio/menu_music.h"
+#include "frontend/screen_state.h"
 #include "platform/win32.h"
+#include "render/effects.h"
 #include "render/ms3d_model.h"
+#include "shell/settings.h"
 #include "world/collision_model.h"
 #include "world/game_mode.h"
 #include "world/level_physics.h"
@@ -11,6 +18,7 @@
 #include "world/monster.h"
 #include "world/physics_kit.h"
 #include "world/player.h"
+#include "world/prizes.h"
 #include "world/spawn_points.h"
 
 Ms3dModel* g_mapModel = nullptr;
@@ -34,7 +42,22 @@ Ms3dModel* LoadLevelModel(int32_t level, const char* name) {
 }
 }  // namespace
 
+void StopGameSounds() {
+    g_footstepSound.Stop();
+    for (SoundEffect* shot : {&g_shotSound1, &g_shotSound2, &g_shotSound3, &g_shotSound4}) shot->Stop();
+    g_weaponChangeSound.Stop();
+    for (SoundEffect& death : g_monsterDeathSounds) death.Stop();
+    g_painSound.Stop();
+    for (SoundEffect& cry : g_monsterCrySounds) cry.Stop();
+    g_pickupSound.Stop();
+}
+
 void LoadLevel(int32_t level) {
+    // The menu music stops while the game runs.
+    if (g_musicEnabled) {
+        alSourcef(g_menuMusic.sourceCopy, AL_GAIN, 0.0f);
+        g_menuMusic.Rewind();
+    }
     // The previous level's models are only read again once replaced, so they go now.
     delete g_mapCollision;
     g_mapCollision = newCollisionModel3D();
@@ -46,16 +69,20 @@ void LoadLevel(int32_t level) {
     delete g_lightModel;
     g_lightModel = LoadLevelModel(level, "light.ms3d");
     g_lightModel->BuildFaceList();
+    ClearEffectMarks();  // no mark or pool of the previous level survives
 
     LoadSpawnPoints(level);  // before the physics: the first respawn picks a point
     if (g_gameMode == Client) CreateClientPlayers();
     else CreateLevelPhysics();
 
+    for (Prize& prize : g_prizes) prize.kind = PrizeKind::None;
     SetCursorPos(320, 240);  // the point from which the mouse look measures
     g_players[0].weapon = 0;
     if (g_gameMode == Host)
         for (Player& p : g_players) p.weapon = p.shownWeapon = 2;
 
+    g_ammoMessageTimer = 0;
+    g_healthMessageTimer = 0;
     g_levelKills = 0;
     g_levelEndTimer = 0;
     const bool storyLevel = g_careerMode == 1 && level >= kFirstLevel && level <= kLastLevel;
@@ -76,5 +103,10 @@ void UnloadLevel() {
     g_mapModel = new Ms3dModel;
     delete g_lightModel;
     g_lightModel = new Ms3dModel;
+    StopGameSounds();
+    // Leaving for a menu screen: the music comes back from silence.
+    if (g_screenState > 0 && g_musicEnabled) alSourcef(g_menuMusic.sourceCopy, AL_GAIN, 0.0f);
     g_fireButton = 0;
+    if (g_musicEnabled) g_menuMusic.Play();
+    g_musicFade = -1.5f;
 }

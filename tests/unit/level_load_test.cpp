@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/menu_music.h"
 #include "platform/files.h"
+#include "render/effects.h"
 #include "platform/random.h"
 #include "platform/win32.h"
 #include "render/mdl_model.h"
@@ -24,6 +26,7 @@
 #include "world/monster.h"
 #include "world/physics_kit.h"
 #include "world/player.h"
+#include "world/prizes.h"
 #include "world/shared_assets.h"
 #include "world/spawn_points.h"
 
@@ -163,7 +166,16 @@ TEST(LevelLoad, SinglePlayerSetsUpThePlayerAndParksTheMonsters) {
     g_levelKills = 7;
     g_levelEndTimer = 2;
     g_players[0].weapon = 3;
+    // Leftovers of a previous level: a bullet mark, a blood pool, a prize and a pick-up message.
+    g_impactMarks[0].life = 5;
+    g_bloodDecals[0].life = 5;
+    g_prizes[2].kind = PrizeKind::Ammo;
+    g_healthMessageTimer = 1;
     LoadLevel(3);
+    EXPECT_LE(g_impactMarks[0].life, 0);
+    EXPECT_LE(g_bloodDecals[0].life, 0);
+    for (const Prize& prize : g_prizes) EXPECT_EQ(prize.kind, PrizeKind::None);
+    EXPECT_EQ(g_healthMessageTimer, 0);
     EXPECT_EQ(g_killTarget, 25);
     EXPECT_EQ(g_levelKills, 0);
     EXPECT_EQ(g_levelEndTimer, 0);
@@ -208,7 +220,9 @@ TEST(LevelLoad, SinglePlayerSetsUpThePlayerAndParksTheMonsters) {
         EXPECT_EQ(m.deathTimer, 8.0f);
         EXPECT_EQ(m.state, Spawned);
     }
+    g_musicFade = 1;
     UnloadLevel();
+    EXPECT_EQ(g_musicFade, -1.5f);  // the menu music fades in again from silence
     g_careerMode = 0;
 }
 
