@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "audio/global_sounds.h"
@@ -80,6 +81,7 @@ class ListenerTest : public CameraTest {
 protected:
     void SetUp() override {
         CameraTest::SetUp();
+        setenv("ALSOFT_DRIVERS", "null", 0);
         device_ = alcOpenDevice(nullptr);
         ASSERT_NE(device_, nullptr);
         context_ = alcCreateContext(device_, nullptr);
