@@ -5,6 +5,11 @@
 
 namespace {
 std::deque<MSG> s_queue;
+// Every activation message carries the minimised flag, as the window procedure reads it there: focus can
+// leave after the window has been minimised.
+bool s_minimised = false;
+
+WPARAM ActivationState(WPARAM state) { return state | (s_minimised ? WPARAM(1) << 16 : 0); }
 
 WPARAM MouseButtons(Uint32 state) {
     WPARAM w = 0;
@@ -62,17 +67,22 @@ bool TranslateSdlEvent(const SDL_Event& event, MSG* msg) {
                     msg->lParam = MAKELPARAM(event.window.data1, event.window.data2);
                     return true;
                 case SDL_WINDOWEVENT_MINIMIZED:
+                    s_minimised = true;
                     msg->message = WM_ACTIVATE;
-                    msg->wParam = WA_INACTIVE | (WPARAM(1) << 16);
+                    msg->wParam = ActivationState(WA_INACTIVE);
                     return true;
                 case SDL_WINDOWEVENT_RESTORED:
+                    s_minimised = false;
+                    msg->message = WM_ACTIVATE;
+                    msg->wParam = ActivationState(WA_ACTIVE);
+                    return true;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     msg->message = WM_ACTIVATE;
-                    msg->wParam = WA_ACTIVE;
+                    msg->wParam = ActivationState(WA_ACTIVE);
                     return true;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     msg->message = WM_ACTIVATE;
-                    msg->wParam = WA_INACTIVE;
+                    msg->wParam = ActivationState(WA_INACTIVE);
                     return true;
                 default:
                     return false;

@@ -53,7 +53,7 @@ static bool CreateWindowFromSettings() {
                             g_depthBits);
 }
 
-static bool RecreateGameWindow() {
+bool RecreateGameWindow() {
     g_recreateWindowRequest = 0;
     DestroyGameWindow();
     g_loadingPhase = 1;

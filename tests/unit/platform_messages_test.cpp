@@ -109,8 +109,11 @@ TEST_F(MessageTest, MinimisingClearsTheActiveFlagAndRestoringSetsIt) {
         uint8_t active;
     } steps[] = {
         {SDL_WINDOWEVENT_MINIMIZED, 0},
+        {SDL_WINDOWEVENT_FOCUS_LOST, 0},  // focus leaving the minimised window keeps it inactive
+        {SDL_WINDOWEVENT_FOCUS_GAINED, 0},
         {SDL_WINDOWEVENT_RESTORED, 1},
         {SDL_WINDOWEVENT_FOCUS_LOST, 1},  // another window took focus without minimising
+        {SDL_WINDOWEVENT_FOCUS_GAINED, 1},
     };
     for (const auto& step : steps) {
         SDL_Event e{};
