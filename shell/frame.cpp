@@ -55,9 +55,10 @@ uint8_t g_loadingPhase = 1;
 float g_loadingClock = 0;
 
 namespace {
-// Kept between frames and never reset, not even when the clock restarts.
-float s_previousSeconds = 0;
-float s_previousTenths = 0;
+// Kept between frames and never reset, not even when the clock restarts; double, so that frame
+// times stay exact after hours of play.
+double s_previousSeconds = 0;
+double s_previousTenths = 0;
 
 void RunLoadingFrame() {
     g_loadingClock += 0.01f * g_frameTime;
@@ -107,14 +108,14 @@ void EndFrame() {
 }  // namespace
 
 void MeasureFrameTime() {
-    float seconds = ReadFrameClockMs() / 1000.0f;
-    float interval = seconds - s_previousSeconds;
+    double seconds = ReadFrameClockMsPrecise() / 1000.0;
+    double interval = seconds - s_previousSeconds;
     // Two equal readings would divide by zero.
-    g_framesPerSecond = interval != 0 ? 1.0f / interval : 0.0f;
+    g_framesPerSecond = interval != 0 ? float(1.0 / interval) : 0.0f;
     s_previousSeconds = seconds;
 
-    float tenths = ReadFrameClockMs() / 100.0f;
-    g_frameTime = 10.0f * AbsFloat(tenths - s_previousTenths);
+    double tenths = ReadFrameClockMsPrecise() / 100.0;
+    g_frameTime = 10.0f * AbsFloat(float(tenths - s_previousTenths));
     s_previousTenths = tenths;
     // A frame of 50 ms or more counts as 1 ms.
     if (!(g_frameTime < 5.0f)) g_frameTime = 0.1f;

@@ -22,13 +22,15 @@ void InitFrameClock() {
     g_frameClock.secondsPerTick = float(1.0 / double(frequency));
 }
 
-float ReadFrameClockMs() {
-    // The difference stays 64-bit and the product double, so hours of play keep millisecond resolution.
+double ReadFrameClockMsPrecise() {
+    // The difference stays 64-bit and the product double.
     if (g_frameClock.usesCounter) {
         int64_t now = 0;
         QueryPerformanceCounter(&now);
-        return float(double(now - g_frameClock.counterStart) / double(g_frameClock.ticksPerSecond) * 1000.0);
+        return double(now - g_frameClock.counterStart) / double(g_frameClock.ticksPerSecond) * 1000.0;
     }
     uint32_t elapsed = uint32_t(timeGetTime() - g_frameClock.coarseStart);
-    return float(double(elapsed) * g_frameClock.secondsPerTick * 1000.0);
+    return double(elapsed) * g_frameClock.secondsPerTick * 1000.0;
 }
+
+float ReadFrameClockMs() { return float(ReadFrameClockMsPrecise()); }

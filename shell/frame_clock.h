@@ -13,3 +13,5 @@ extern FrameClock g_frameClock;
 
 void InitFrameClock();
 float ReadFrameClockMs();
+// The same reading in double: a float of milliseconds loses whole milliseconds after a few hours.
+double ReadFrameClockMsPrecise();

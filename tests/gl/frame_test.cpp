@@ -59,11 +59,14 @@ TEST_F(FrameTest, FirstFrameAfterAClockRestartIsPositive) {
     EXPECT_LT(g_frameTime, 5.0f);
 }
 
-TEST_F(FrameTest, ClockKeepsMillisecondsAfterManyHours) {
-    s_nowMs = int64_t(30) * 3600 * 1000;  // thirty hours since the start
-    float a = ReadFrameClockMs();
-    Advance(16);
-    EXPECT_NEAR(ReadFrameClockMs() - a, 16.0f, 16.0f * 0.01f);
+TEST_F(FrameTest, FrameTimesStayExactAfterManyHours) {
+    s_nowMs = int64_t(30) * 3600 * 1000 + 3;  // thirty hours since the window was made
+    MeasureFrameTime();
+    for (int64_t ms : {10, 13, 7}) {
+        Advance(ms);
+        MeasureFrameTime();
+        EXPECT_NEAR(g_frameTime, ms / 10.0f, 1e-3f) << ms << " ms";
+    }
 }
 
 TEST_F(FrameTest, LoadingPhaseEndsInTheFirstFramePastEightSecondsAndAddsNoElapsedTime) {
