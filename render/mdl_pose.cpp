@@ -108,9 +108,16 @@ void MdlModel::PoseBonesAtFrame(float positions[][3], Quaternion rotations[], co
     // The channels cover the sequence's frames and no more, so k keeps within them.
     int32_t frames = MdlI32(sequenceRecord + kMdlSequenceFrames);
     int last = frames > 1 ? frames - 1 : 0;
+    // A frame past the last (kept from before a reload) poses the last frame: nothing follows it.
     int k = 0;
-    if (atFrame > 0) k = atFrame >= float(last) ? last : int(atFrame);
-    float s = atFrame - float(k);
+    float s = atFrame;
+    if (atFrame >= float(last)) {
+        k = last;
+        s = 0;
+    } else if (atFrame > 0) {
+        k = int(atFrame);
+        s = atFrame - float(k);
+    }
     bool held = k >= last;
 
     int32_t boneCount = MdlI32(mainImage + kMdlBoneCount);

@@ -178,4 +178,55 @@ TEST_F(MdlDrawTest, SkinsUploadAtPowerOfTwoSidesUnderTheirOwnNames) {
     EXPECT_GT(MdlI32Field(m.textureImage), 244);  // past the header, not a GL name
 }
 
+// A hand-made model: a strip on the left and a fan on the right, both wound clockwise on screen,
+// then a counter-clockwise triangle over the strip. Texels 0-1 of the 4x1 skin are red and 2-3
+// green, so s = 1 and s = 3 (in texels) land between two texels of one colour. Draw culls front
+// faces (the counter-clockwise triangle goes) and leaves that cull mode behind.
+TEST_F(MdlDrawTest, StripsAndFansTakeTheirTexelsAndCullFrontFaces) {
+    char pattern[] = "/tmp/mdl_gl_XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    MdlFixtureRecipe recipe;
+    recipe.vertices = {{-0.9f, -0.9f, 0, 0}, {-0.9f, 0.9f, 0, 0}, {-0.1f, -0.9f, 0, 0}, {-0.1f, 0.9f, 0, 0},
+                       {0.1f, -0.9f, 0, 0},  {0.1f, 0.9f, 0, 0},  {0.9f, 0.9f, 0, 0},   {0.9f, -0.9f, 0, 0}};
+    recipe.commands = {4,  0, 0, 1, 0, 1, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0,   // strip, red
+                       -4, 4, 0, 3, 0, 5, 0, 3, 0, 6, 0, 3, 0, 7, 0, 3, 0,   // fan, green
+                       3,  0, 0, 3, 0, 2, 0, 3, 0, 1, 0, 3, 0,               // front face, green
+                       0};
+    recipe.skins[0].width = 4;
+    recipe.skins[0].height = 1;
+    recipe.skins[0].pixels = {0, 0, 1, 1};
+    recipe.skins[0].palette.assign(768, 0);
+    recipe.skins[0].palette[0] = 255;  // entry 0 red
+    recipe.skins[0].palette[4] = 255;  // entry 1 green
+    MdlModel& m = g_models[10];
+    m.Load(BuildMdlFixture(recipe).WriteTo(dir, "quads").c_str());
+
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glColor3f(1, 1, 1);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glCullFace(GL_BACK);
+    m.Draw();
+    SaveFrame("mdl_strip_fan");
+
+    GLint mode = 0;
+    glGetIntegerv(GL_CULL_FACE_MODE, &mode);
+    EXPECT_EQ(mode, GL_FRONT);
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    for (int x : {40, 100}) {  // the strip, under the culled triangle too
+        std::vector<uint8_t> p = ReadPixel(x, 128);
+        EXPECT_EQ(p[0], 255) << x;
+        EXPECT_EQ(p[1], 0) << x;
+    }
+    std::vector<uint8_t> fan = ReadPixel(200, 128);
+    EXPECT_EQ(fan[0], 0);
+    EXPECT_EQ(fan[1], 255);
+    EXPECT_FALSE(Covered(128, 128));  // the gap between them
+    m.Release();
+}
+
 }  // namespace

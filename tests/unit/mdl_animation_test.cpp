@@ -121,10 +121,23 @@ TEST(MdlAnimation, HeldLastFrameLooksNoFurtherThanItsChannel) {
     p.model.BuildBoneMatrices();
     EXPECT_FLOAT_EQ(g_mdlBonePositions[0][0], 15);
     EXPECT_NEAR(2 * std::atan2(g_mdlBoneRotations[0][1], g_mdlBoneRotations[0][3]), 0.3f, 1e-5f);
-    // A frame beyond the sequence (set from outside) poses its last frame.
-    p.model.frame = 40;
-    p.model.BuildBoneMatrices();
-    EXPECT_FLOAT_EQ(g_mdlBonePositions[0][0], 15);
+}
+
+// A frame beyond the sequence (kept over a reload) poses the last frame, even where the channel's
+// run goes on past the sequence: no blend toward the frames that follow.
+TEST(MdlAnimation, AFrameBeyondTheSequencePosesItsLastFrame) {
+    MdlFixtureRecipe recipe = OneSequence(3, 10);
+    recipe.bones[0].scales[4] = 0.01f;
+    recipe.sequences[0].channels[{0, 0}] = {MdlRun(4, 4), 0, 10, 20, 30};
+    recipe.sequences[0].channels[{0, 4}] = {MdlRun(4, 4), 0, 10, 20, 30};
+    Posed p(recipe);
+    ASSERT_EQ(p.error, "");
+    for (float frame : {2.0f, 2.5f, 40.0f}) {
+        p.model.frame = frame;
+        p.model.BuildBoneMatrices();
+        EXPECT_FLOAT_EQ(g_mdlBonePositions[0][0], 20) << frame;
+        EXPECT_NEAR(2 * std::atan2(g_mdlBoneRotations[0][1], g_mdlBoneRotations[0][3]), 0.2f, 1e-5f) << frame;
+    }
 }
 
 TEST(MdlAnimation, TwoBonesPlaceVerticesWhereTheArithmeticPutsThem) {
