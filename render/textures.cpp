@@ -232,3 +232,9 @@ bool LoadSkyCubeMap() {
 void ReleaseTgaTextureTable() {
     for (TgaTexture& texture : g_tgaTextures) texture.Destroy(0);
 }
+
+void ForgetContextTextures() {
+    for (uint32_t& name : g_bmpTextures) name = 0;
+    for (uint32_t& name : g_splashTextures) name = 0;
+    g_skyCubeMap = 0;
+}

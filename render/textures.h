@@ -56,3 +56,6 @@ bool LoadBmpTextureTable();
 bool LoadSplashTextures();
 bool LoadSkyCubeMap();
 void ReleaseTgaTextureTable();
+// The BMP, splash and sky names end with their context: forget them, so that a table that fails to
+// load in the next context holds no name of the old one.
+void ForgetContextTextures();

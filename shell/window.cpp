@@ -119,6 +119,7 @@ void DestroyGameWindow() {
         DeleteLargeFont();
         ReleaseTgaTextureTable();
         ReleaseSharedModels();
+        ForgetContextTextures();
         if (!wglMakeCurrent(nullptr, nullptr)) ShutdownError("Release Of DC And RC Failed.");
         if (!wglDeleteContext(g_renderContext)) ShutdownError("Release Rendering Context Failed.");
         g_renderContext = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/seams.h"
 #include "shell/frame.h"
 #include "shell/frame_clock.h"
+#include "render/textures.h"
 #include "shell/main_loop.h"
 #include "shell/settings.h"
 #include "shell/window.h"
@@ -88,8 +89,14 @@ TEST_F(GameWindowTest, ApplyMakesANewWindowAtTheNewSizeAndStartsTheLoadingPhaseA
         g_screenWidth = c.width;
         g_screenHeight = c.height;
         g_recreateWindowRequest = 1;
+        g_bmpTextures[Crosshair] = 12345;  // names of the old context
+        g_splashTextures[SplashPicture] = 12345;
+        g_skyCubeMap = 12345;
 
         ASSERT_TRUE(RecreateGameWindow());
+        EXPECT_EQ(g_bmpTextures[Crosshair], 0u) << "the BMP table loads again only after the loading phase";
+        EXPECT_NE(g_splashTextures[SplashPicture], 12345u);
+        EXPECT_EQ(g_skyCubeMap, 0u);
         EXPECT_EQ(g_recreateWindowRequest, 0);
         EXPECT_EQ(g_resolutionIndex, c.index);
         EXPECT_EQ(g_loadingPhase, 1);
