@@ -41,17 +41,6 @@ protected:
         for (const SoundEffect& e : g_monsterDeathSounds) n += Playing(e);
         return n;
     }
-
-    static void FireGun1() {
-        Player& p = g_players[0];
-        p.weapon = p.shownWeapon = Gun1;
-        p.ammo[Gun1] = 10;
-        p.weaponRaise = 1.0f;
-        p.fireTimer = g_weaponSpecs[Gun1].fireInterval;
-        g_fireButton = 1;
-        p.UpdateWeapon(true);
-        g_fireButton = 0;
-    }
 };
 }  // namespace
 
@@ -62,7 +51,7 @@ TEST_F(SoundSettingTest, AKillSoundsItsDeathWhateverTheSettingButTheShotOnlyWith
         g_soundEnabled = sound;
         world.SetMap(ShapeBuilder().Floor(0, 0, 0, 100).Build());
         world.PlaceMonster(0, Vector3(20, 1.25f, 0), 10);
-        FireGun1();
+        TestWorld::Shoot(Gun1);
         ASSERT_EQ(g_levelKills, 1);
         EXPECT_EQ(DeathsPlaying(), 1);
         for (const SoundEffect& e : g_monsterDeathSounds) {
