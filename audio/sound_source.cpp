@@ -166,7 +166,6 @@ void SoundSource::Update() {
     for (ALint i = 0; i < processed; ++i) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source, 1, &buffer);
-        if (buffer == 0) break;  // a rewind below has put the rest of the queue back to pending
         if (FillBuffer(buffer, kStreamBufferBytes)) {
             alSourceQueueBuffers(source, 1, &buffer);
             continue;
@@ -174,7 +173,12 @@ void SoundSource::Update() {
         // The data ended: start the decoder again and keep whatever the buffer holds.
         ov_pcm_seek(decoder, 0);
         alSourceQueueBuffers(source, 1, &buffer);
-        if (!loop) Rewind();
+        if (!loop) {
+            // The rewind puts the whole queue back to pending: nothing is left to unqueue, and
+            // trying would leave an OpenAL error for the next caller that tests one.
+            Rewind();
+            break;
+        }
     }
 }
 

@@ -200,3 +200,14 @@ void TestWorld::SetSpawnPoints(const std::vector<Vector3>& points, float readyTi
     for (size_t k = 0; k < points.size(); ++k)
         g_spawnPoints[k] = SpawnPoint{{points[k].x, points[k].y, points[k].z}, readyTimer};
 }
+
+void TestWorld::Shoot(int weapon) {
+    Player& p = g_players[0];
+    p.weapon = p.shownWeapon = weapon;
+    p.ammo[weapon] = 10;
+    p.weaponRaise = 1.0f;
+    p.fireTimer = g_weaponSpecs[weapon].fireInterval;
+    g_fireButton = 1;
+    p.UpdateWeapon(true);
+    g_fireButton = 0;
+}

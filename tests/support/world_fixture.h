@@ -45,4 +45,6 @@ public:
     Monster& PlaceMonster(int i, Vector3 at, float health = 100);
     // Spawn points 0..n-1 loaded, each with the given ready timer.
     void SetSpawnPoints(const std::vector<Vector3>& points, float readyTimer);
+    // One shot of the weapon by player 0, made ready and loaded first.
+    static void Shoot(int weapon);
 };

@@ -165,7 +165,9 @@ TEST_F(SoundSourceTest, AStreamWithoutLoopRewindsAtItsEnd) {
     SoundSource s;
     ASSERT_TRUE(s.Open("m.ogg", false, true));
     PlayQueueOut(s);
+    alGetError();
     s.Update();
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);  // the rewound queue is not unqueued from again
     EXPECT_EQ(SourceInt(s.source, AL_SOURCE_STATE), AL_INITIAL);
     EXPECT_EQ(ov_pcm_tell(s.decoder), 0);
     std::vector<ALuint> queue = QueuedBuffers(s);

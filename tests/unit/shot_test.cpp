@@ -14,16 +14,7 @@ namespace {
 class ShotTest : public ::testing::Test {
 protected:
     // The player stands at the origin looking along +x; the eye is 2.5 above the body.
-    static void Shoot(int weapon) {
-        Player& p = g_players[0];
-        p.weapon = p.shownWeapon = weapon;
-        p.ammo[weapon] = 10;
-        p.weaponRaise = 1.0f;
-        p.fireTimer = g_weaponSpecs[weapon].fireInterval;
-        g_fireButton = 1;
-        p.UpdateWeapon(true);
-        g_fireButton = 0;
-    }
+    static void Shoot(int weapon) { TestWorld::Shoot(weapon); }
 
     static int LiveMarks() {
         int n = 0;
