@@ -102,3 +102,19 @@ game_cpu_seconds() {
   local ticks=$(awk '{print $14 + $15}' "/proc/$GAME_PID/stat")
   echo "scale=2; $ticks / $(getconf CLK_TCK)" | bc
 }
+
+# expect_busy SECONDS MIN_CPU: over that wall time the game keeps running frames (it never sleeps).
+expect_busy() {
+  local before after
+  before=$(game_cpu_seconds)
+  sleep "$1"
+  after=$(game_cpu_seconds)
+  [ "$(echo "$after - $before >= $2" | bc)" = 1 ] || fail "no frames running ($before s -> $after s CPU in $1 s)"
+}
+
+# stop_game: SIGTERM, as a desktop's log-out sends it; the game must end normally.
+stop_game() {
+  kill -TERM "$GAME_PID"
+  wait_game_exit 10
+  [ "$GAME_STATUS" = 0 ] || fail "exit code $GAME_STATUS"
+}

@@ -9,9 +9,7 @@ capture_audio "$E2E_TMP/out.wav"
 start_game
 window_id Morvalen 20 >/dev/null || fail "no Morvalen window"
 sleep 18
-kill -TERM "$GAME_PID"
-wait_game_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit code $GAME_STATUS"
+stop_game
 [ -s "$E2E_TMP/out.wav" ] || fail "no audio captured"
 
 loading=$(rms "$E2E_TMP/out.wav" 0 7)

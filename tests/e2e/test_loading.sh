@@ -9,12 +9,7 @@ start_game
 window_id Morvalen 20 >/dev/null || fail "no Morvalen window"
 sleep 14
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during or after loading"
-before=$(game_cpu_seconds)
-sleep 2
-after=$(game_cpu_seconds)
-[ "$(echo "$after - $before >= 0.3" | bc)" = 1 ] || fail "no frames after loading"
-kill -TERM "$GAME_PID"
-wait_game_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit code $GAME_STATUS"
+expect_busy 2 0.3
+stop_game
 grep -q "Unable to open" "$E2E_TMP/stdout" && fail "a model did not open: $(cat "$E2E_TMP/stdout")"
 echo "ok"

@@ -10,14 +10,8 @@ id=$(window_id Morvalen 20) || fail "no Morvalen window"
 [ "$(window_count Morvalen)" = 1 ] || fail "more than one window"
 grep -q "Ostra GL" "$E2E_TMP/stderr" && fail "the full-screen question was asked for an offered mode"
 
-before=$(game_cpu_seconds)
-sleep 3
-after=$(game_cpu_seconds)
-[ "$(echo "$after - $before >= 0.5" | bc)" = 1 ] || fail "the loop seems to sleep ($before s -> $after s CPU)"
-
-kill -TERM "$GAME_PID"
-wait_game_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit code $GAME_STATUS"
+expect_busy 3 0.5
+stop_game
 [ "$(settings_hex)" = "01 00 00 00 20 00 00 00 18 00 00 00 01 00 00 00 01 00 00 00 00 00 00 00" ] \
   || fail "settings written: $(settings_hex)"
 echo "ok"
