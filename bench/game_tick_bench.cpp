@@ -19,7 +19,7 @@
 #include "shell/frame.h"
 #include "shell/settings.h"
 #include "tests/support/picture_free_tree.h"
-#include "tests/unit/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
 #include "world/game_tick.h"

@@ -12,7 +12,7 @@
 #include "platform/random.h"
 #include "platform/seams.h"
 #include "tests/support/picture_free_tree.h"
-#include "tests/unit/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "world/game_mode.h"
 #include "world/level.h"
 #include "world/level_physics.h"

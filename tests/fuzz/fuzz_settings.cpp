@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static char path[] = "/tmp/morvalen-fuzz-settings-XXXXXX";
     static int fd = mkstemp(path);
-    if (fd < 0) return 0;
+    static bool cleanup = std::atexit([] { unlink(path); }) == 0;
+    if (fd < 0 || !cleanup) return 0;
     FILE* f = std::fopen(path, "wb");
     if (!f) return 0;
     std::fwrite(data, 1, size, f);

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/unit/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "world/spawn_points.h"
 
 namespace {

@@ -43,8 +43,8 @@ class FontTest : public GlTest {
 protected:
     static void SetUpTestSuite() {
         GlTest::SetUpTestSuite();
-        ScratchDir dir;
-        InDir in(dir.Path());
+        TempDir dir;
+        InDir in(dir.Root());
         // '#' in half 1, 'H' in half 0, and the space of half 1.
         dir.Write("base/textures/tex07.tga", GlyphSheet({'#' - 32 + 128, 'H' - 32, 128}));
         LoadTgaTextureTable();

@@ -15,7 +15,7 @@
 #include "shell/frame.h"
 #include "shell/frame_clock.h"
 #include "tests/gl/gl_fixture.h"
-#include "tests/unit/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
 #include "world/level.h"

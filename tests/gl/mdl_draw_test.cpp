@@ -8,6 +8,7 @@
 #include "render/mdl_format.h"
 #include "render/mdl_model.h"
 #include "tests/support/mdl_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tests/gl/gl_fixture.h"
 
 namespace {
@@ -146,8 +147,8 @@ TEST_F(MdlDrawTest, EachWeaponShowsItsGunAndHands) {
 }
 
 TEST_F(MdlDrawTest, SkinsUploadAtPowerOfTwoSidesUnderTheirOwnNames) {
-    char pattern[] = "/tmp/mdl_gl_XXXXXX";
-    std::string dir = mkdtemp(pattern);
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     MdlFixtureRecipe recipe;
     recipe.ownSkins = false;
     recipe.skins.resize(2);
@@ -183,8 +184,8 @@ TEST_F(MdlDrawTest, SkinsUploadAtPowerOfTwoSidesUnderTheirOwnNames) {
 // green, so s = 1 and s = 3 (in texels) land between two texels of one colour. Draw culls front
 // faces (the counter-clockwise triangle goes) and leaves that cull mode behind.
 TEST_F(MdlDrawTest, StripsAndFansTakeTheirTexelsAndCullFrontFaces) {
-    char pattern[] = "/tmp/mdl_gl_XXXXXX";
-    std::string dir = mkdtemp(pattern);
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     MdlFixtureRecipe recipe;
     recipe.vertices = {{-0.9f, -0.9f, 0, 0}, {-0.9f, 0.9f, 0, 0}, {-0.1f, -0.9f, 0, 0}, {-0.1f, 0.9f, 0, 0},
                        {0.1f, -0.9f, 0, 0},  {0.1f, 0.9f, 0, 0},  {0.9f, 0.9f, 0, 0},   {0.9f, -0.9f, 0, 0}};

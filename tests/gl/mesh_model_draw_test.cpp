@@ -144,12 +144,12 @@ std::vector<uint8_t> FirstTexel(GLuint texture) {
 // goes to the BMP reader. The material keeps the GL texture until the model is deleted.
 TEST_F(MeshDrawTest, MaterialTexturesPickTheirReaderByThePath) {
     using namespace texture_test;
-    ScratchDir dir;
+    TempDir dir;
     std::vector<uint8_t> redBmp = BmpFile(4, 4, SolidRgb(4, 4, 255, 0, 0));
     std::vector<uint8_t> greenTga = TgaFile(4, 4, 24, SolidRgb(4, 4, 0, 255, 0));
     Ms3dFixture f = Ms3dFixture::Standard();
     f.textures = {dir.Write("red.TGA", redBmp), dir.Write("green.tga.bmp", greenTga), dir.Write("bmp.tga", redBmp),
-                  "", dir.Path() + "/missing.bmp"};
+                  "", dir.Root() + "/missing.bmp"};
     std::vector<uint8_t> bytes = f.Bytes();
     std::unique_ptr<MeshModel> model(new Ms3dModel);
     ASSERT_TRUE(static_cast<Ms3dModel&>(*model).Parse(bytes.data(), bytes.size()));

@@ -57,7 +57,7 @@ protected:
 }  // namespace
 
 TEST_F(TextureTest, TgaLoadMakesAMipmappedTextureInFileRowOrder) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string rgb = dir.Write("rgb.tga", TgaFile(2, 2, 24, kQuadBgr));
     const std::string rgba =
         dir.Write("rgba.tga", TgaFile(2, 1, 32, {255, 0, 0, 10, 0, 255, 0, 250}, 8 | 0x20));
@@ -85,7 +85,7 @@ TEST_F(TextureTest, TgaLoadMakesAMipmappedTextureInFileRowOrder) {
 }
 
 TEST_F(TextureTest, TgaFilterArgumentSetsTheFilters) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string file = dir.Write("t.tga", TgaFile(2, 2, 24, kQuadBgr));
     struct Case {
         int filter;
@@ -103,14 +103,14 @@ TEST_F(TextureTest, TgaFilterArgumentSetsTheFilters) {
 }
 
 TEST_F(TextureTest, RefusedTgaLeavesTheRecordAsItWas) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string good = dir.Write("good.tga", TgaFile(2, 2, 24, kQuadBgr));
     std::vector<uint8_t> rle = TgaFile(2, 2, 24, kQuadBgr);
     rle[2] = 10;
     const std::vector<std::string> bad = {
         dir.Write("rle.tga", rle), dir.Write("short.tga", TgaFile(2, 2, 24, {1, 2, 3})),
         dir.Write("bpp16.tga", TgaFile(2, 2, 16, std::vector<uint8_t>(16, 1))),
-        dir.Write("empty.tga", TgaFile(0, 0, 32, {})), dir.Path() + "/missing.tga"};
+        dir.Write("empty.tga", TgaFile(0, 0, 32, {})), dir.Root() + "/missing.tga"};
 
     TgaTexture fresh;
     for (const std::string& file : bad) EXPECT_FALSE(fresh.Load(file.c_str(), Trilinear)) << file;
@@ -128,7 +128,7 @@ TEST_F(TextureTest, RefusedTgaLeavesTheRecordAsItWas) {
 }
 
 TEST_F(TextureTest, ReleaseWithoutDeletingKeepsTheTextureForItsNewOwner) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string file = dir.Write("m.tga", TgaFile(2, 2, 24, kQuadBgr));
     ASSERT_TRUE(g_materialTexture.Load(file.c_str(), Trilinear));
     const uint32_t first = g_materialTexture.glName;
@@ -146,8 +146,8 @@ TEST_F(TextureTest, ReleaseWithoutDeletingKeepsTheTextureForItsNewOwner) {
 }
 
 TEST_F(TextureTest, TgaTableReloadReplacesAndReleasesEveryLoadedSlot) {
-    ScratchDir dir;
-    InDir in(dir.Path());
+    TempDir dir;
+    InDir in(dir.Root());
     for (int slot : {0, 7, 30}) dir.Write(Slot("tga", slot), TgaFile(2, 2, 24, kQuadBgr));
 
     LoadTgaTextureTable();
@@ -183,7 +183,7 @@ TEST_F(TextureTest, TgaTableReloadReplacesAndReleasesEveryLoadedSlot) {
 }
 
 TEST_F(TextureTest, CreateBmpTextureUploadsPackedRowsOrMakesNothing) {
-    ScratchDir dir;
+    TempDir dir;
     const std::vector<uint8_t> rgb = {0, 0, 255, 0, 255, 0, 255, 0, 0, 120, 80, 40};
     const std::string file = dir.Write("m.bmp", BmpFile(2, 2, rgb));
     const uint32_t name = CreateBmpTexture(file.c_str());
@@ -193,14 +193,14 @@ TEST_F(TextureTest, CreateBmpTextureUploadsPackedRowsOrMakesNothing) {
     EXPECT_EQ(TexParam(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
     glDeleteTextures(1, &name);
 
-    EXPECT_EQ(CreateBmpTexture((dir.Path() + "/missing.bmp").c_str()), 0u);
+    EXPECT_EQ(CreateBmpTexture((dir.Root() + "/missing.bmp").c_str()), 0u);
     EXPECT_EQ(CreateBmpTexture(dir.Write("bad.bmp", {'B', 'M'}).c_str()), 0u);
     EXPECT_EQ(CreateBmpTexture(nullptr), 0u);
 }
 
 namespace {
 // Writes all 61 BMP slots: sky faces 1-5 at 4 x 2 in their own colour, the others 2 x 2 or 3 x 3.
-void WriteBmpSlots(const ScratchDir& dir) {
+void WriteBmpSlots(const TempDir& dir) {
     for (int slot = 0; slot < kBmpTextureCount; ++slot) {
         if (slot >= SkyBack && slot <= SkyRight)
             dir.Write(Slot("bmp", slot), BmpFile(4, 2, SolidRgb(4, 2, uint8_t(slot * 40), 7, 9)));
@@ -213,8 +213,8 @@ void WriteBmpSlots(const ScratchDir& dir) {
 }  // namespace
 
 TEST_F(TextureTest, BmpTableLoadsAllSlotsWithSkyFacesAtTheirOwnSize) {
-    ScratchDir dir;
-    InDir in(dir.Path());
+    TempDir dir;
+    InDir in(dir.Root());
     WriteBmpSlots(dir);
     ASSERT_TRUE(LoadBmpTextureTable());
     for (int slot = 0; slot < kBmpTextureCount; ++slot) {
@@ -241,14 +241,14 @@ TEST_F(TextureTest, BmpTableLoadsAllSlotsWithSkyFacesAtTheirOwnSize) {
 }
 
 TEST_F(TextureTest, BmpAndSplashTablesAreAllOrNothing) {
-    ScratchDir dir;
-    InDir in(dir.Path());
+    TempDir dir;
+    InDir in(dir.Root());
     WriteBmpSlots(dir);
     for (uint32_t& name : g_bmpTextures) name = 12345;
     for (uint32_t& name : g_splashTextures) name = 12345;
     // The splash files are BMP slots 16, 41, 0 and 40: one of them missing spoils both sets.
     for (int missing : {0, 16, 40, 41, 60}) {
-        const std::string moved = dir.Path() + "/" + Slot("bmp", missing);
+        const std::string moved = dir.Root() + "/" + Slot("bmp", missing);
         ASSERT_EQ(std::rename(moved.c_str(), (moved + ".away").c_str()), 0);
         EXPECT_FALSE(LoadBmpTextureTable()) << missing;
         const bool splashSlot = missing != 60;
@@ -274,8 +274,8 @@ TEST_F(TextureTest, BmpAndSplashTablesAreAllOrNothing) {
 }
 
 TEST_F(TextureTest, SkyCubeMapTakesTheSixFacesInOrder) {
-    ScratchDir dir;
-    InDir in(dir.Path());
+    TempDir dir;
+    InDir in(dir.Root());
     const char* faces[6] = {"right", "left", "top", "bottom", "back", "front"};
     for (int i = 0; i < 6; ++i)
         dir.Write(std::string("textures/") + faces[i] + ".bmp", BmpFile(2, 2, SolidRgb(2, 2, uint8_t(30 * i + 10), 0, 0)));

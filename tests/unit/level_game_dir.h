@@ -10,7 +10,7 @@
 
 #include "platform/seams.h"
 #include "tests/support/picture_free_tree.h"
-#include "tests/unit/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 class LevelGameDir {
 public:

@@ -10,14 +10,10 @@
 #include "render/mdl_format.h"
 #include "render/mdl_model.h"
 #include "tests/support/mdl_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-std::string TempDir() {
-    char pattern[] = "/tmp/mdl_test_XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? dir : "/tmp";
-}
 
 struct Loaded {
     MdlModel model = {};
@@ -30,7 +26,8 @@ struct Loaded {
 };
 
 TEST(MdlFile, OwnSkinsNeedNoCompanionFile) {
-    std::string dir = TempDir();
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     Loaded m;
     m.Parse(BuildMdlFixture(MdlFixtureRecipe()).WriteTo(dir, "m"));
     ASSERT_TRUE(m.ok) << m.error;
@@ -38,7 +35,8 @@ TEST(MdlFile, OwnSkinsNeedNoCompanionFile) {
 }
 
 TEST(MdlFile, TextureCountZeroReadsTheCompanionNamedWithT) {
-    std::string dir = TempDir();
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     MdlFixtureRecipe recipe;
     recipe.ownSkins = false;
     MdlFixture f = BuildMdlFixture(recipe);
@@ -58,7 +56,8 @@ TEST(MdlFile, TextureCountZeroReadsTheCompanionNamedWithT) {
 }
 
 TEST(MdlFile, ThreeGroupsOpenExactlyTheFiles01And02) {
-    std::string dir = TempDir();
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     MdlFixtureRecipe recipe;
     recipe.groupCount = 3;
     recipe.sequences.resize(3);
@@ -86,7 +85,8 @@ TEST(MdlFile, ThreeGroupsOpenExactlyTheFiles01And02) {
 }
 
 TEST(MdlFile, SelectSequenceWrapsBothWaysAndRewinds) {
-    std::string dir = TempDir();
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     MdlFixtureRecipe recipe;
     recipe.sequences.resize(3);
     Loaded m;
@@ -103,7 +103,8 @@ TEST(MdlFile, SelectSequenceWrapsBothWaysAndRewinds) {
 }
 
 TEST(MdlFile, SkinFamiliesAreStoredFromTheMainCountAndDrawnBelowTheTextureCount) {
-    std::string dir = TempDir();
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     {
         // Own skins with 4 families: values below 4 are ignored, 5 is stored but drawn as family 0.
         MdlFixtureRecipe recipe;
@@ -222,7 +223,8 @@ TEST(MdlFile, MalformedFilesAreRefusedNamingFileAndFault) {
          "pixels of skin 0"},
         {"width 0", [](MdlFixtureRecipe& s) { s.skins[0].width = 0; }, keep, "skin 0 is 0x4 pixels"},
     };
-    std::string dir = TempDir();
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     for (const Refusal& c : cases) {
         MdlFixtureRecipe recipe;
         c.recipe(recipe);
@@ -239,7 +241,8 @@ TEST(MdlFile, MalformedFilesAreRefusedNamingFileAndFault) {
 }
 
 TEST(MdlFile, CompanionFaultsNameTheCompanion) {
-    std::string dir = TempDir();
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     MdlFixtureRecipe recipe;
     recipe.ownSkins = false;
     recipe.families = {{2}};
@@ -252,7 +255,8 @@ TEST(MdlFile, CompanionFaultsNameTheCompanion) {
 }
 
 TEST(MdlFile, AFailedLoadKeepsThePreviousModel) {
-    std::string dir = TempDir();
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     Loaded m;
     m.Parse(BuildMdlFixture(MdlFixtureRecipe()).WriteTo(dir, "good"));
     ASSERT_TRUE(m.ok);
@@ -264,7 +268,8 @@ TEST(MdlFile, AFailedLoadKeepsThePreviousModel) {
 }
 
 TEST(MdlFileDeathTest, LoadEndsTheProgramOnAMissingOrMalformedFile) {
-    std::string dir = TempDir();
+    TempDir scratch;
+    const std::string& dir = scratch.Root();
     MdlFixture f = BuildMdlFixture(MdlFixtureRecipe());
     f.Put32(f.main, kMdlSequenceCount, 0);
     std::string bad = f.WriteTo(dir, "bad");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shell/settings.h"
-#include "tests/unit/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 void WriteInts(const std::string& path, const std::vector<int32_t>& values, size_t extraBytes = 0) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/win32.h"
-#include "tests/unit/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 class ShellExecuteTest : public ::testing::Test {

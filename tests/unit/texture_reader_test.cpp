@@ -106,7 +106,7 @@ TEST(TgaReader, FailedAllocationIsARefusal) {
 #endif
     // A real 4096 x 4096 32-bit file (sparse: 64 MB of zeros) read under an address-space limit
     // that leaves no room for its pixels.
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.Write("big.tga", TgaFile(4096, 4096, 32, {}));
     ASSERT_EQ(truncate(path.c_str(), 18 + 4096L * 4096 * 4), 0);
 
@@ -222,13 +222,13 @@ TEST(BmpReader, RefusesOtherKindsAndSizesThatDoNotFit) {
 }
 
 TEST(BmpReader, FileReadingFailsSilentlyForMissingUnreadableAndNullNames) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string good = dir.Write("a.bmp", BmpFile(2, 1, SolidRgb(2, 1, 9, 8, 7)));
-    std::filesystem::create_directories(dir.Path() + "/folder.bmp");
+    std::filesystem::create_directories(dir.Root() + "/folder.bmp");
     EXPECT_EQ(ReadBmpImage(nullptr), nullptr);
     EXPECT_EQ(ReadMaterialBmpImage(nullptr), nullptr);
-    EXPECT_EQ(ReadBmpImage((dir.Path() + "/missing.bmp").c_str()), nullptr);
-    EXPECT_EQ(ReadBmpImage((dir.Path() + "/folder.bmp").c_str()), nullptr);
+    EXPECT_EQ(ReadBmpImage((dir.Root() + "/missing.bmp").c_str()), nullptr);
+    EXPECT_EQ(ReadBmpImage((dir.Root() + "/folder.bmp").c_str()), nullptr);
     EXPECT_EQ(ReadBmpImage(dir.Write("junk.bmp", {'B', 'M', 1, 2}).c_str()), nullptr);
     for (BmpImage* image : {ReadBmpImage(good.c_str()), ReadMaterialBmpImage(good.c_str())}) {
         ASSERT_NE(image, nullptr);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace texture_test {
 
 inline void Put16(std::vector<uint8_t>& b, uint32_t v) {
@@ -69,33 +71,6 @@ inline std::vector<uint8_t> SolidRgb(int width, int height, uint8_t r, uint8_t g
     return rgb;
 }
 
-// A fresh folder under /tmp, removed with everything in it at the end of the test.
-class ScratchDir {
-public:
-    ScratchDir() {
-        char name[] = "/tmp/morvalen-textures-XXXXXX";
-        if (mkdtemp(name)) path_ = name;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-    std::string Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
-        const std::string full = path_ + "/" + relative;
-        std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-        FILE* f = std::fopen(full.c_str(), "wb");
-        if (f) {
-            if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-        }
-        return full;
-    }
-    void Remove(const std::string& relative) const { std::filesystem::remove(path_ + "/" + relative); }
-
-private:
-    std::string path_;
-};
 
 // Runs in another folder for the length of a scope (the game opens its files relative to it).
 class InDir {
