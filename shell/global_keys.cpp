@@ -8,20 +8,22 @@
 static const int kLatchKeys[18] = {VK_SPACE, VK_F1, VK_F2, VK_F3, 'Q', 'E', 'Y', 'R', 'F',
                                    'L',      'K',   'C',   'X',   'Z', 'O', 'P', 'I', 'U'};
 
+static bool Held(int key) { return g_keys[key] != 0; }
+
 void HandleGlobalKeys() {
-    if (g_keys[VK_ESCAPE] && g_screenState == InGame) {
+    if (Held(VK_ESCAPE) && g_screenState == InGame) {
         g_screenState = Pause;
         g_footstepSound.Stop();
     }
-    if (g_keys['T']) g_hdrIntensity += 0.001f * g_frameTime;
-    if (g_keys['R']) g_hdrIntensity -= 0.001f * g_frameTime;
-    if (g_keys['H']) g_hdrGamma += 0.001f * g_frameTime;
-    if (g_keys['G']) g_hdrGamma -= 0.001f * g_frameTime;
-    if (g_keys[VK_F1] && g_keyLatch == 0 && g_screenState == InGame) {
+    if (Held('T')) g_hdrIntensity += 0.001f * g_frameTime;
+    if (Held('R')) g_hdrIntensity -= 0.001f * g_frameTime;
+    if (Held('H')) g_hdrGamma += 0.001f * g_frameTime;
+    if (Held('G')) g_hdrGamma -= 0.001f * g_frameTime;
+    if (Held(VK_F1) && g_keyLatch == 0 && g_screenState == InGame) {
         g_showDebugOverlay = g_showDebugOverlay ? 0 : 1;
         g_keyLatch = 1;
     }
     for (int key : kLatchKeys)
-        if (g_keys[key]) return;
+        if (Held(key)) return;
     g_keyLatch = 0;
 }
