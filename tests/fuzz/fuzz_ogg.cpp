@@ -6,9 +6,10 @@
 #include "audio/ogg_decoder.h"
 
 // libvorbisfile itself leaks a few bytes when opening some damaged multi-link files fails
-// (its header parsing keeps a list it never frees); that is the library's, not ours.
+// (its header parsing keeps a list it never frees); that is the library's, not ours. The codebooks
+// it keeps are allocated inside libvorbis, whose stacks unwind no further than that library.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libvorbisfile.so\n";
+    return "leak:libvorbisfile.so\nleak:libvorbis.so\n";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
