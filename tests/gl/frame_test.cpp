@@ -7,24 +7,22 @@
 #include "platform/seams.h"
 #include "shell/frame.h"
 #include "shell/frame_clock.h"
+#include "tests/gl/fake_clock.h"
 #include "tests/gl/gl_fixture.h"
 
 namespace {
-int64_t s_nowMs = 0;
-int64_t FakeCounter() { return s_nowMs; }
-
 class FrameTest : public GlTest {
 protected:
     void SetUp() override {
         GlTest::SetUp();
-        SetPerformanceCounterSource(FakeCounter, 1000);
-        s_nowMs = 0;
+        FakeClock::Install();
+        FakeClock::nowMs = 0;
         InitFrameClock();
         MeasureFrameTime();  // settle the previous readings
     }
-    void TearDown() override { SetPerformanceCounterSource(nullptr, 0); }
+    void TearDown() override { FakeClock::Remove(); }
 
-    static void Advance(int64_t ms) { s_nowMs += ms; }
+    static void Advance(int64_t ms) { FakeClock::nowMs += ms; }
 };
 }  // namespace
 
@@ -51,7 +49,7 @@ TEST_F(FrameTest, TwoEqualReadingsDoNotDivideByZero) {
 TEST_F(FrameTest, FirstFrameAfterAClockRestartIsPositive) {
     Advance(60000);  // a minute of play before the restart
     MeasureFrameTime();
-    s_nowMs = 100000;
+    FakeClock::nowMs = 100000;
     InitFrameClock();  // the window was re-created: readings start again at 0
     Advance(30);
     MeasureFrameTime();
@@ -60,7 +58,7 @@ TEST_F(FrameTest, FirstFrameAfterAClockRestartIsPositive) {
 }
 
 TEST_F(FrameTest, FrameTimesStayExactAfterManyHours) {
-    s_nowMs = int64_t(30) * 3600 * 1000 + 3;  // thirty hours since the window was made
+    FakeClock::nowMs = int64_t(30) * 3600 * 1000 + 3;  // thirty hours since the window was made
     MeasureFrameTime();
     for (int64_t ms : {10, 13, 7}) {
         Advance(ms);

@@ -14,6 +14,7 @@
 #include "platform/seams.h"
 #include "shell/frame.h"
 #include "shell/frame_clock.h"
+#include "tests/gl/fake_clock.h"
 #include "tests/gl/gl_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "world/camera.h"
@@ -24,9 +25,6 @@
 #include "world/player.h"
 
 namespace {
-int64_t s_nowMs = 0;
-int64_t FakeCounter() { return s_nowMs; }
-
 class GameFrameTest : public GlTest {
 protected:
     void SetUp() override {
@@ -45,7 +43,7 @@ protected:
         closedir(base);
         ASSERT_EQ(chdir(dir_.Root().c_str()), 0);
 
-        SetPerformanceCounterSource(FakeCounter, 1000);
+        FakeClock::Install();
         SetVirtualCursor(true, 320, 240);
         InitFrameClock();
         GameSrand(7);
@@ -57,13 +55,13 @@ protected:
     }
     void TearDown() override {
         UnloadLevel();
-        SetPerformanceCounterSource(nullptr, 0);
+        FakeClock::Remove();
         SetVirtualCursor(false);
         chdir(MORVALEN_GAME_DIR);
     }
 
     static void Frame() {
-        s_nowMs += 20;
+        FakeClock::nowMs += 20;
         RunFrame();
     }
     static void StartCampaignLevel(int level) {

@@ -15,12 +15,10 @@
 #include "shell/main_loop.h"
 #include "shell/settings.h"
 #include "shell/window.h"
+#include "tests/gl/fake_clock.h"
 #include "tests/gl/gl_fixture.h"
 
 namespace {
-int64_t s_nowMs = 0;
-int64_t FakeCounter() { return s_nowMs; }
-
 struct Box {
     std::string text, caption;
     UINT type;
@@ -38,7 +36,7 @@ protected:
         EnterGameDir();  // the renderer initialisation loads the splash pictures and the TGA table
         fixtureWindow_ = SDL_GL_GetCurrentWindow();
         fixtureContext_ = SDL_GL_GetCurrentContext();
-        SetPerformanceCounterSource(FakeCounter, 1000);
+        FakeClock::Install();
         SetMessageBoxAnswerer(RecordBox);
         s_boxes.clear();
         g_screenWidth = 800;
@@ -51,7 +49,7 @@ protected:
     void TearDown() override {
         if (g_mainWindow || g_renderContext) DestroyGameWindow();
         SetMessageBoxAnswerer(nullptr);
-        SetPerformanceCounterSource(nullptr, 0);
+        FakeClock::Remove();
         SDL_GL_MakeCurrent(fixtureWindow_, fixtureContext_);
     }
 
@@ -84,7 +82,7 @@ TEST_F(GameWindowTest, ApplyMakesANewWindowAtTheNewSizeAndStartsTheLoadingPhaseA
         g_levelNumber = 5;
         g_loadingPhase = 0;
         g_loadingClock = 9;
-        s_nowMs += 60000;
+        FakeClock::nowMs += 60000;
         MeasureFrameTime();  // the old window's last frame, a minute into its clock
         g_screenWidth = c.width;
         g_screenHeight = c.height;
@@ -108,7 +106,7 @@ TEST_F(GameWindowTest, ApplyMakesANewWindowAtTheNewSizeAndStartsTheLoadingPhaseA
         ExpectClientAndViewport(c.width, c.height);
 
         // The first loading frame on the restarted clock is far from the last reading: capped to 1 ms.
-        s_nowMs += 20;
+        FakeClock::nowMs += 20;
         RunFrame();
         EXPECT_NEAR(g_loadingClock, 0.001f, 1e-6f);
     }
