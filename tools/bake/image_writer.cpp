@@ -2,6 +2,20 @@
 
 #include "tools/bake/bake.h"
 
+// Both formats store the bottom row first, each pixel as B, G, R (and A), each row padded as given.
+static void AppendRowsBottomUp(ByteWriter& w, const BakeImage& image, bool alpha, size_t rowPadding) {
+    for (int y = image.height - 1; y >= 0; --y) {
+        const uint8_t* row = &image.rgba[size_t(y) * image.width * 4];
+        for (int x = 0; x < image.width; ++x) {
+            w.U8(row[x * 4 + 2]);
+            w.U8(row[x * 4 + 1]);
+            w.U8(row[x * 4 + 0]);
+            if (alpha) w.U8(row[x * 4 + 3]);
+        }
+        w.Zeros(rowPadding);
+    }
+}
+
 std::vector<uint8_t> EncodeBmp(const BakeImage& image) {
     const int rowBytes = (image.width * 3 + 3) & ~3;
     const uint32_t dataSize = uint32_t(rowBytes) * image.height;
@@ -22,15 +36,7 @@ std::vector<uint8_t> EncodeBmp(const BakeImage& image) {
     w.I32(2835);
     w.U32(0);
     w.U32(0);
-    for (int y = image.height - 1; y >= 0; --y) {
-        const uint8_t* row = &image.rgba[size_t(y) * image.width * 4];
-        for (int x = 0; x < image.width; ++x) {
-            w.U8(row[x * 4 + 2]);
-            w.U8(row[x * 4 + 1]);
-            w.U8(row[x * 4 + 0]);
-        }
-        w.Zeros(size_t(rowBytes - image.width * 3));
-    }
+    AppendRowsBottomUp(w, image, false, size_t(rowBytes - image.width * 3));
     return w.bytes;
 }
 
@@ -42,15 +48,7 @@ std::vector<uint8_t> EncodeTga(const BakeImage& image, int bpp) {
     w.U16(uint32_t(image.height));
     w.U8(uint32_t(bpp));
     w.U8(bpp == 32 ? 8 : 0);
-    for (int y = image.height - 1; y >= 0; --y) {
-        const uint8_t* row = &image.rgba[size_t(y) * image.width * 4];
-        for (int x = 0; x < image.width; ++x) {
-            w.U8(row[x * 4 + 2]);
-            w.U8(row[x * 4 + 1]);
-            w.U8(row[x * 4 + 0]);
-            if (bpp == 32) w.U8(row[x * 4 + 3]);
-        }
-    }
+    AppendRowsBottomUp(w, image, bpp == 32, 0);
     return w.bytes;
 }
 
