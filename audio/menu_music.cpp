@@ -3,9 +3,9 @@
 #include <AL/al.h>
 
 #include "audio/global_sounds.h"
-#include "frontend/screen_state.h"
-#include "shell/frame.h"
-#include "shell/settings.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
 
 SoundSource g_menuMusic;
 float g_musicFade = -1.5f;
@@ -22,7 +22,7 @@ void UpdateMenuAudio() {
     alListenerfv(AL_ORIENTATION, orientation);
     g_menuClickSound.SetPositionAndVelocity(0, 2, 0, 0, 0, 0);
     g_menuHoverSound.SetPositionAndVelocity(0, 2, 0, 0, 0, 0);
-    if (g_screenState == Pause) return;
+    if (g_screenState == ScreenId::Pause) return;
     g_menuMusic.Update();
     g_musicFade += 0.004f * g_frameTime;
     float gain = g_musicFade < 0 ? 0 : g_musicFade > 1 ? 1 : g_musicFade;

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "frontend/campaign.h"
-#include "frontend/screen_state.h"
 #include "platform/random.h"
 #include "platform/seams.h"
 #include "render/mdl_model.h"
-#include "shell/frame.h"
-#include "shell/settings.h"
+#include "state/campaign_state.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
 #include "tests/support/picture_free_tree.h"
 #include "tests/support/temp_dir.h"
 #include "world/camera.h"
@@ -75,11 +75,11 @@ void BM_GameTickWithEightMonsters(benchmark::State& state) {
     FillWeaponSpecs();
     SetVirtualCursor(true, 320, 240);
     GameSrand(7);
-    g_gameMode = SinglePlayer;
+    g_gameMode = GameMode::SinglePlayer;
     g_careerMode = 0;
-    g_difficulty = Normal;
+    g_difficulty = Difficulty::Normal;
     g_soundEnabled = 0;
-    g_screenState = InGame;
+    g_screenState = ScreenId::InGame;
     g_playerStartPos = Vector3(-70, 3, -107);
     g_playerStartDir = Vector3(1, 0, 0);
     LoadLevel(int32_t(state.range(0)));
@@ -96,8 +96,8 @@ void BM_GameTickWithEightMonsters(benchmark::State& state) {
         aim.Normalize();
         p.viewDir = aim;
         p.health = 100;
-        p.weapon = p.shownWeapon = Gun4;
-        p.ammo[Gun4] = 100;
+        p.weapon = p.shownWeapon = WeaponId::Gun4;
+        p.ammo[WeaponId::Gun4] = 100;
         p.weaponRaise = 1.0f;
         p.fireTimer = 1.0f;
         g_fireButton = 1;

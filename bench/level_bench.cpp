@@ -34,7 +34,7 @@ bool EnterMapsWithoutPictures() {
 }
 
 void StartSinglePlayer() {
-    g_gameMode = SinglePlayer;
+    g_gameMode = GameMode::SinglePlayer;
     g_careerMode = 0;
     g_playerStartPos = Vector3(-70, 3, -107);
     g_playerStartDir = Vector3(1, 0, 0);

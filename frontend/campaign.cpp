@@ -1,13 +1,11 @@
+
 #include "frontend/campaign.h"
 
 #include <cstdio>
 
 #include "platform/files.h"
-#include "shell/data_file.h"
-
-int32_t g_difficulty = 0;
-int32_t g_levelNumber = 1;
-int32_t g_careerSpare = 0;
+#include "state/campaign_state.h"
+#include "state/data_file.h"
 
 const char* const kCareerPath = "base/career.inf";
 

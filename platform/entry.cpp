@@ -1,7 +1,7 @@
 // Process entry: starts SDL, hands over to the game's entry point, and stops SDL after shut-down.
 #include <SDL.h>
 
-#include "shell/main_loop.h"
+#include "platform/win32.h"
 
 int main() {
     // Mouse look warps the pointer, which needs X11 (XWayland on a Wayland desktop).

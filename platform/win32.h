@@ -155,6 +155,9 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 #define IDI_WINLOGO ((LPCSTR)32517)
 #define IDC_ARROW ((LPCSTR)32512)
 
+// The program's entry point, defined by the game itself; the process entry (platform/entry.cpp) calls it.
+int WinMain(HINSTANCE instance, HINSTANCE previous, char* commandLine, int showCommand);
+
 // Module, class, window
 HINSTANCE GetModuleHandleA(LPCSTR name);
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);

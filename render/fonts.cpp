@@ -84,7 +84,7 @@ void DrawText(TextFont font, uint32_t base, int32_t x, int32_t y, int32_t half, 
     glEnable(GL_BLEND);
     glColor4fv(color);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBindTexture(GL_TEXTURE_2D, g_tgaTextures[FontGlyphs].glName);
+    glBindTexture(GL_TEXTURE_2D, g_tgaTextures[TgaSlot::FontGlyphs].glName);
     glCallLists(GLsizei(length), GL_BYTE, glyphs);
 
     glEnable(GL_DEPTH_TEST);
@@ -110,7 +110,7 @@ void PrintSmallText(int32_t x, int32_t y, float brightness, int32_t half, const 
     if (brightness >= 0.71f) color[0] = color[1] = color[2] = 1.0f;
     va_list args;
     va_start(args, format);
-    DrawText(SmallFont, g_smallFontBase, x, y, half, brightness, color, format, args);
+    DrawText(TextFont::SmallFont, g_smallFontBase, x, y, half, brightness, color, format, args);
     va_end(args);
     glColor4f(1, 1, 1, 1);
 }
@@ -124,7 +124,7 @@ void PrintLargeText(int32_t x, int32_t y, int32_t half, const char* format, ...)
     }
     va_list args;
     va_start(args, format);
-    DrawText(LargeFont, g_largeFontBase, x, y, half, 0.0f, color, format, args);
+    DrawText(TextFont::LargeFont, g_largeFontBase, x, y, half, 0.0f, color, format, args);
     va_end(args);
 }
 

@@ -27,7 +27,7 @@ void PrintLargeText(int32_t x, int32_t y, int32_t half, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 
 // What one print drew, for tests that check the exact texts of screens.
-enum TextFont : int32_t { SmallFont = 0, LargeFont = 1 };
+enum class TextFont : int32_t { SmallFont = 0, LargeFont = 1 };
 struct TextPrint {
     TextFont font;
     int32_t x, y;

@@ -45,7 +45,7 @@ void MeshModel::LoadMaterialTextures() {
         material.glTexture = 0;
         if (material.textureFile[0] == '\0') continue;
         if (std::strstr(material.textureFile, ".tga")) {
-            if (g_materialTexture.Load(material.textureFile, Trilinear)) {
+            if (g_materialTexture.Load(material.textureFile, TextureFilter::Trilinear)) {
                 material.glTexture = g_materialTexture.glName;
                 g_materialTexture.Release(false);  // the material keeps the texture, the pixels go
             }

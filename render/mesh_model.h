@@ -66,7 +66,7 @@ public:
     void BuildMonsterHitbox2();
     void BuildPlayerHitbox();
     // The nearest crossing of the segment with a group triangle, less than about 316 units from the start
-    // (world/segment_test.cpp); the outputs are written only on a hit.
+    // (world/mesh_model_segment.cpp); the outputs are written only on a hit.
     bool IntersectSegment(const float start[3], const float end[3], float hitPoint[3], float hitNormal[3]);
 
 protected:

@@ -5,15 +5,15 @@
 #include <ctime>
 #include <string>
 
-#include "frontend/campaign.h"
-#include "frontend/screen_state.h"
 #include "platform/random.h"
 #include "platform/win32.h"
 #include "render/fonts.h"
 #include "render/renderer.h"
 #include "render/textures.h"
-#include "shell/frame_clock.h"
-#include "shell/settings.h"
+#include "state/campaign_state.h"
+#include "state/frame_clock.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
 
 uint32_t g_networkId = 1;
 GLuint g_sceneTexture = 0;
@@ -141,7 +141,7 @@ int32_t InitRenderer() {
     BuildSmallFont();
     BuildLargeFont();
 
-    g_screenState = MainMenu;
+    g_screenState = ScreenId::MainMenu;
     g_levelNumber = 1;
 
     g_sceneTexture = CreateRenderTarget(g_screenWidth, g_screenHeight);

@@ -108,9 +108,9 @@ bool TgaTexture::Load(const char* file, TextureFilter filter) {
     glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);
     switch (filter) {
-        case Trilinear: SetFilters(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR); break;
-        case Linear: SetFilters(GL_LINEAR, GL_LINEAR); break;
-        case Nearest: SetFilters(GL_NEAREST, GL_NEAREST); break;
+        case TextureFilter::Trilinear: SetFilters(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR); break;
+        case TextureFilter::Linear: SetFilters(GL_LINEAR, GL_LINEAR); break;
+        case TextureFilter::Nearest: SetFilters(GL_NEAREST, GL_NEAREST); break;
         default: break;  // GL's defaults stay
     }
     const GLenum format = components == 3 ? GL_RGB : GL_RGBA;
@@ -159,7 +159,7 @@ void LoadTgaTextureTable() {
     for (int i = 0; i < kTgaTextureCount; ++i) {
         const GLuint previous = g_tgaTextures[i].glName;
         // A slot that loads again gives up its earlier texture; one that fails keeps it.
-        if (g_tgaTextures[i].Load(kTgaFiles[i], Trilinear) && previous != kNoTexture)
+        if (g_tgaTextures[i].Load(kTgaFiles[i], TextureFilter::Trilinear) && previous != kNoTexture)
             glDeleteTextures(1, &previous);
     }
 }
@@ -172,7 +172,7 @@ bool LoadBmpTextureTable() {
         for (int i = 0; i < kBmpTextureCount; ++i) {
             glBindTexture(GL_TEXTURE_2D, g_bmpTextures[i]);
             const BmpImage& image = *images[i];
-            if (i >= SkyBack && i <= SkyRight) {
+            if (i >= BmpSlot::SkyBack && i <= BmpSlot::SkyRight) {
                 // Sky faces: one level at the file's own size, sampled without blending texels.
                 SetFilters(GL_NEAREST, GL_NEAREST);
                 UnpackPacked();

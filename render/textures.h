@@ -4,7 +4,7 @@
 
 #include "platform/dib.h"  // BmpImage
 
-enum TextureFilter : int { Trilinear = 0, Linear = 1, Nearest = 2 };
+enum class TextureFilter : int { Trilinear = 0, Linear = 1, Nearest = 2 };
 
 // A TGA picture with its GL texture; glName is all bits set until the first successful Load.
 struct TgaTexture {
@@ -24,21 +24,28 @@ struct TgaTexture {
 
 constexpr uint32_t kNoTexture = 0xFFFFFFFFu;  // glName of a TGA record that never loaded
 
-enum TgaSlot : int {
+// Slot numbers of the three tables: the number in each texture's file name.
+namespace TgaSlot {
+enum : int {
     BloodParticle = 0, ImpactMark0 = 1, ImpactMark1 = 2, ImpactMark2 = 3, ImpactMark3 = 4,
     MuzzleFlash = 5, Smoke = 6, FontGlyphs = 7, BloodDecal = 8, DamageFlash0 = 8,
     DamageFlash1 = 13, DamageFlash2 = 14, DamageFlash3 = 15,
     HealthGaugeBack = 21, HealthGaugeFill = 22, HealthGaugeOver = 24,
 };
+}
 
-enum BmpSlot : int {
+namespace BmpSlot {
+enum : int {
     RoundWonOverlay = 0, SkyBack = 1, SkyFront = 2, SkyTop = 3, SkyLeft = 4, SkyRight = 5,
     Crosshair = 6, OptionsBackground = 7, RadarDotTeam2 = 8, RadarDotTeam1 = 9, FadeOverlay = 10,
     LightHalo = 11, ButtonMask = 12, Cursor = 14, MenuBackground = 15, Button = 17, ButtonHover = 18,
     Radar = 23, WeaponStrip = 30, CursorMask = 49,
 };
+}
 
-enum SplashSlot : int { SplashPicture = 0, LoadingPicture = 1, FontBuildTexture = 2, Spare = 3 };
+namespace SplashSlot {
+enum : int { SplashPicture = 0, LoadingPicture = 1, FontBuildTexture = 2, Spare = 3 };
+}
 
 enum { kTgaTextureCount = 31, kBmpTextureCount = 61, kSplashTextureCount = 4 };
 

@@ -1,43 +1,58 @@
-// The per-frame function. The order of every frame, as the game runs it:
+// The per-frame function. The order of every frame, as the game runs it; [x] marks a step that is
+// built and called below, [ ] one whose subsystem is not in the game yet.
 //
-// Loading frame (g_loadingPhase 1): advance g_loadingClock; DrawSplashScreen, mode 0 (splash) below 7 s,
-//   mode 1 (loading picture) after; past 8 s, in the same frame: g_loadingPhase = 0, LoadBmpTextureTable,
-//   LoadTgaTextureTable, LoadSkyCubeMap, LoadWeapons, LoadPrizeModels, LoadMonsterAssets, LoadPlayerHitbox,
-//   the menu music starts when music is on, g_musicFade = -1.5. No elapsed time, no overlay.
+// Loading frame (g_loadingPhase 1):
+//   [x] advance g_loadingClock
+//   [ ] DrawSplashScreen: mode 0 (splash) below 7 s, mode 1 (loading picture) after
+//   [x] past 8 s, in the same frame: g_loadingPhase = 0, LoadBmpTextureTable, LoadTgaTextureTable,
+//       LoadSkyCubeMap, LoadWeapons, LoadPrizeModels, LoadMonsterAssets, LoadPlayerHitbox, the menu
+//       music starts when music is on, g_musicFade = -1.5. No elapsed time, no overlay.
 //
 // Game frame (g_screenState 0):
-//    1 clear, identity, blend off, lighting on, white
-//    2 advance the spawn points' ready timers          14 DrawMonsters
-//    3 RunGameTick / UpdateLanHost / UpdateLanClient    15 program off, fog off, DrawSkyBox, fog on
-//    4 DrawWeaponViewModel                              16 UpdatePrizes (single player)
-//    5 lighting off, bind g_lightProgram                17 lighting and fog off, DrawLightHalos, fog on
-//    6 SelectNearestLights                              18 DrawBloodDecals
-//    7 UpdateCameraAndListener(0, 0)                    19 identity, UpdateCameraAndListener(0, 1)
-//    8 free the LAN event slots after a host send       20 fog on, DrawBloodBurst, DrawImpactMarks, DrawImpactSmoke
-//    9 GL_LIGHT1 at (1000, 1000, 0, 1)                  21 identity, DrawMuzzleFlash
-//   10 "ambientColor" (0.25, 0.25, 0.25, 1)             22 copy the frame into g_sceneTexture
-//   11 identity into g_inverseModelview, lights to object space
-//   12 UploadLightUniforms                              23 tone pass and four blur passes
-//   13 DrawLit on the map                               24 DrawHud   25 CheckLevelEnd
+//   [x]  1 clear, identity, blend off, lighting on, white
+//   [x]  2 advance the spawn points' ready timers
+//   [x]  3 RunGameTick (single player)       [ ] UpdateLanHost / UpdateLanClient
+//   [ ]  4 DrawWeaponViewModel
+//   [x]  5 lighting off                       [ ] bind g_lightProgram
+//   [ ]  6 SelectNearestLights
+//   [x]  7 UpdateCameraAndListener(0, 0)
+//   [ ]  8 free the LAN event slots after a host send
+//   [x]  9 GL_LIGHT1 at (1000, 1000, 0, 1)
+//   [ ] 10 "ambientColor" (0.25, 0.25, 0.25, 1)
+//   [ ] 11 identity into g_inverseModelview, lights to object space
+//   [ ] 12 UploadLightUniforms
+//   [x] 13 DrawLit on the map
+//   [ ] 14 DrawMonsters
+//   [ ] 15 program off, fog off, DrawSkyBox, fog on
+//   [x] 16 UpdatePrizes (single player)
+//   [ ] 17 lighting and fog off, DrawLightHalos, fog on
+//   [ ] 18 DrawBloodDecals
+//   [x] 19 identity, UpdateCameraAndListener(0, 1)
+//   [ ] 20 fog on, DrawBloodBurst, DrawImpactMarks, DrawImpactSmoke
+//   [ ] 21 identity, DrawMuzzleFlash
+//   [ ] 22 copy the frame into g_sceneTexture
+//   [ ] 23 tone pass and four blur passes
+//   [ ] 24 DrawHud
+//   [x] 25 CheckLevelEnd
 //
-// Menu frame (g_screenState not 0, also right after the level ended): reset the listener, place the menu
-//   sounds, refill and fade the music (not on the pause screen), DrawMenuScreen.
+// Menu frame (g_screenState not 0, also right after the level ended):
+//   [x] reset the listener, place the menu sounds, refill and fade the music (not on the pause screen)
+//   [ ] DrawMenuScreen
 //
-// End of game and menu frames: g_elapsedSeconds, the debug overlay when it is on, lighting on.
-//
-// Steps whose subsystem is not in the game yet are left out below; each is added with its subsystem.
+// End of game and menu frames: [x] g_elapsedSeconds, the debug overlay when it is on, lighting on.
 #include "shell/frame.h"
 
 #include <GL/gl.h>
 
 #include "audio/menu_music.h"
-#include "frontend/screen_state.h"
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
 #include "render/ms3d_model.h"
 #include "render/textures.h"
-#include "shell/frame_clock.h"
-#include "shell/main_loop.h"
+#include "state/frame_clock.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "state/tone_state.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
 #include "world/game_tick.h"
@@ -46,13 +61,7 @@
 #include "world/prizes.h"
 #include "world/shared_assets.h"
 #include "world/spawn_points.h"
-#include "world/weapons.h"
-
-float g_frameTime = 0;
-float g_framesPerSecond = 0;
-float g_elapsedSeconds = 0;
-uint8_t g_loadingPhase = 1;
-float g_loadingClock = 0;
+#include "world/weapon_view_models.h"
 
 namespace {
 // Kept between frames and never reset, not even when the clock restarts; double, so that frame
@@ -83,7 +92,7 @@ void RunGameFrame() {
     glColor4f(1, 1, 1, 1);
 
     for (int k = 0; k <= g_lastSpawnPoint; ++k) g_spawnPoints[k].readyTimer += 0.01f * g_frameTime;
-    if (g_gameMode == SinglePlayer) RunGameTick();
+    if (g_gameMode == GameMode::SinglePlayer) RunGameTick();
 
     glDisable(GL_LIGHTING);
     UpdateCameraAndListener(0, 0);
@@ -92,7 +101,7 @@ void RunGameFrame() {
     glLightfv(GL_LIGHT1, GL_POSITION, kLight1Position);
     g_mapModel->DrawLit();
 
-    if (g_gameMode == SinglePlayer) UpdatePrizes();
+    if (g_gameMode == GameMode::SinglePlayer) UpdatePrizes();
 
     glLoadIdentity();
     UpdateCameraAndListener(0, 1);
@@ -130,8 +139,8 @@ int RunFrame() {
         RunLoadingFrame();
         return 1;
     }
-    if (g_screenState == InGame) RunGameFrame();
-    if (g_screenState != InGame) UpdateMenuAudio();
+    if (g_screenState == ScreenId::InGame) RunGameFrame();
+    if (g_screenState != ScreenId::InGame) UpdateMenuAudio();
     EndFrame();
     return 1;
 }

@@ -8,22 +8,21 @@
 #include <cstdlib>
 
 #include "audio/global_sounds.h"
+#include "frontend/campaign.h"
 #include "shell/frame.h"
-#include "shell/input.h"
 #include "shell/settings.h"
 #include "shell/window.h"
+#include "state/frame_state.h"
+#include "state/input_state.h"
+#include "state/loop_requests.h"
+#include "state/settings_state.h"
+#include "world/level_end.h"
 
 #ifndef MORVALEN_STATS_URL
 #define MORVALEN_STATS_URL ""
 #endif
 
 uint8_t g_fullscreen = 1;
-uint8_t g_quitRequest = 0;
-uint8_t g_recreateWindowRequest = 0;
-uint8_t g_keyLatch = 0;
-uint8_t g_showDebugOverlay = 0;
-float g_hdrIntensity = 0.23f;
-float g_hdrGamma = 1.4f;
 
 static const char kWindowTitle[] = "Morvalen";
 
@@ -59,15 +58,16 @@ bool RecreateGameWindow() {
     g_loadingPhase = 1;
     g_loadingClock = 0;
     switch (g_screenWidth) {
-        case 640: g_resolutionIndex = Res640x480; break;
-        case 800: g_resolutionIndex = Res800x600; break;
-        case 1024: g_resolutionIndex = Res1024x768; break;
+        case 640: g_resolutionIndex = ResolutionIndex::Res640x480; break;
+        case 800: g_resolutionIndex = ResolutionIndex::Res800x600; break;
+        case 1024: g_resolutionIndex = ResolutionIndex::Res1024x768; break;
         default: break;
     }
     return CreateWindowFromSettings();
 }
 
 int WinMain(HINSTANCE, HINSTANCE, char*, int) {
+    g_saveCareerHook = SaveCareer;
     LoadSettings(kSettingsPath);
     OpenAudioDevice();
     LoadGlobalSounds();

@@ -1,30 +1,13 @@
 #include "shell/settings.h"
 
 #include "platform/files.h"
-#include "shell/data_file.h"
-
-int32_t g_resolutionIndex = Res800x600;
-int32_t g_screenWidth = 800;
-int32_t g_screenHeight = 600;
-int32_t g_colorBits = 32;
-int32_t g_depthBits = 24;
-uint8_t g_soundEnabled = 1;
-uint8_t g_musicEnabled = 1;
-int32_t g_settingsSpare = 0;
+#include "state/data_file.h"
+#include "state/settings_state.h"
 
 const char* const kSettingsPath = "base/menu.inf";
 
-void ApplyResolutionIndex(int32_t index) {
-    switch (index) {
-        case Res640x480: g_screenWidth = 640; g_screenHeight = 480; break;
-        case Res800x600: g_screenWidth = 800; g_screenHeight = 600; break;
-        case Res1024x768: g_screenWidth = 1024; g_screenHeight = 768; break;
-        default: break;
-    }
-}
-
 static void SetDefaultSettings() {
-    g_resolutionIndex = Res800x600;
+    g_resolutionIndex = ResolutionIndex::Res800x600;
     g_colorBits = 32;
     g_depthBits = 24;
     g_soundEnabled = 1;
@@ -46,7 +29,8 @@ void LoadSettings(const char* path) {
         std::fclose(g_dataFile);
         g_dataFile = nullptr;
         if (complete) {
-            if (values[0] >= Res640x480 && values[0] <= Res1024x768) g_resolutionIndex = values[0];
+            if (values[0] >= ResolutionIndex::Res640x480 && values[0] <= ResolutionIndex::Res1024x768)
+                g_resolutionIndex = values[0];
             if (values[1] == 16 || values[1] == 32) g_colorBits = values[1];
             if (values[2] == 16 || values[2] == 24) g_depthBits = values[2];
             g_soundEnabled = values[3] != 0 ? 1 : 0;

@@ -5,8 +5,8 @@
 #include "render/fonts.h"
 #include "render/renderer.h"
 #include "render/textures.h"
-#include "shell/input.h"
 #include "shell/main_loop.h"
+#include "state/input_state.h"
 #include "world/shared_assets.h"
 
 HINSTANCE g_appInstance = nullptr;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "audio/global_sounds.h"
-#include "shell/frame.h"
+#include "state/frame_state.h"
 #include "world/game_mode.h"
 #include "world/player.h"
 
@@ -43,5 +43,5 @@ void UpdateCameraAndListener(int32_t, int32_t noAudio) {
     alListenerfv(AL_POSITION, position);
     alListenerfv(AL_VELOCITY, velocity);
     alListenerfv(AL_ORIENTATION, orientation);
-    if (g_gameMode == SinglePlayer) PlacePlayerSounds();
+    if (g_gameMode == GameMode::SinglePlayer) PlacePlayerSounds();
 }

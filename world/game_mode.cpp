@@ -1,3 +1,3 @@
 #include "world/game_mode.h"
 
-int32_t g_gameMode = SinglePlayer;
+int32_t g_gameMode = GameMode::SinglePlayer;

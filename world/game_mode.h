@@ -2,6 +2,8 @@
 #include <cstdint>
 
 // Who runs the world: a single-player game and a LAN host simulate it, a LAN client only shows it.
-enum GameMode : int32_t { SinglePlayer = 0, Host = 1, Client = 2 };
+namespace GameMode {
+enum : int32_t { SinglePlayer = 0, Host = 1, Client = 2 };
+}
 
 extern int32_t g_gameMode;

@@ -6,11 +6,11 @@
 
 #include "audio/global_sounds.h"
 #include "audio/menu_music.h"
-#include "frontend/screen_state.h"
 #include "platform/win32.h"
 #include "render/effects.h"
 #include "render/ms3d_model.h"
-#include "shell/settings.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
 #include "world/collision_model.h"
 #include "world/game_mode.h"
 #include "world/level_physics.h"
@@ -72,13 +72,13 @@ void LoadLevel(int32_t level) {
     ClearEffectMarks();  // no mark or pool of the previous level survives
 
     LoadSpawnPoints(level);  // before the physics: the first respawn picks a point
-    if (g_gameMode == Client) CreateClientPlayers();
+    if (g_gameMode == GameMode::Client) CreateClientPlayers();
     else CreateLevelPhysics();
 
     for (Prize& prize : g_prizes) prize.kind = PrizeKind::None;
     SetCursorPos(320, 240);  // the point from which the mouse look measures
     g_players[0].weapon = 0;
-    if (g_gameMode == Host)
+    if (g_gameMode == GameMode::Host)
         for (Player& p : g_players) p.weapon = p.shownWeapon = 2;
 
     g_ammoMessageTimer = 0;

@@ -1,12 +1,14 @@
 #include "world/level_end.h"
 
-#include "frontend/campaign.h"
-#include "frontend/screen_state.h"
-#include "shell/frame.h"
+#include "state/campaign_state.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
 #include "world/game_mode.h"
 #include "world/level.h"
 #include "world/level_state.h"
 #include "world/player.h"
+
+void (*g_saveCareerHook)() = nullptr;
 
 namespace {
 const float kRespawnBelow = -2.0f;
@@ -15,7 +17,7 @@ const float kVictoryPause = 3.0f;
 
 void CheckLevelEnd() {
     Player& p = g_players[0];
-    if (g_gameMode == SinglePlayer && p.health < 1.0f) {
+    if (g_gameMode == GameMode::SinglePlayer && p.health < 1.0f) {
         p.health -= 0.01f * g_frameTime;
         if (p.health < kRespawnBelow) RespawnPlayer(0);
     }
@@ -27,10 +29,10 @@ void CheckLevelEnd() {
     g_levelEndTimer = 0;
     if (g_careerMode == 1) {
         ++g_levelNumber;
-        g_screenState = MissionIntro;
-        SaveCareer();
+        g_screenState = ScreenId::MissionIntro;
+        if (g_saveCareerHook) g_saveCareerHook();
     } else {
-        g_screenState = MainMenu;
+        g_screenState = ScreenId::MainMenu;
         g_levelNumber = 1;
     }
 }

@@ -23,14 +23,14 @@ void CreateLevelPhysics() {
     g_simulator = CreateSimulator(sizes, Vector3(0, -4, 0));
     g_simulator->SetMaterial(0, 0.0f, 0.1f);
 
-    if (g_gameMode == Host) {
+    if (g_gameMode == GameMode::Host) {
         const Vector3 beside = g_playerStartPos + Vector3(5, 0, 0);
         g_players[1].Init(g_simulator, &beside, &g_playerStartDir, 1);
     }
     g_players[0].Init(g_simulator, &g_playerStartPos, &g_playerStartDir, 0);
     g_players[0].team = 1;
     RespawnPlayer(0);
-    if (g_gameMode == Host) {
+    if (g_gameMode == GameMode::Host) {
         g_players[0].team = 1;
         g_players[1].team = 2;
         RespawnPlayer(0);

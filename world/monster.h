@@ -6,7 +6,9 @@
 class RigidBody;
 class Simulator;
 
-enum MonsterState : int32_t { Spawned = 30, DeathHandled = 666 };
+namespace MonsterState {
+enum : int32_t { Spawned = 30, DeathHandled = 666 };
+}
 
 // Sequences of a monster model.
 namespace MonsterSequence {

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "audio/global_sounds.h"
-#include "frontend/campaign.h"
 #include "platform/random.h"
-#include "shell/frame.h"
-#include "shell/settings.h"
+#include "state/campaign_state.h"
+#include "state/frame_state.h"
+#include "state/settings_state.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/physics_kit.h"

@@ -6,7 +6,9 @@
 class RigidBody;
 class Simulator;
 
-enum PlayerMoveState : int32_t { Still = 0, Moving = 1, Backing = 2, Dead = 4 };
+namespace PlayerMoveState {
+enum : int32_t { Still = 0, Moving = 1, Backing = 2, Dead = 4 };
+}
 
 // One human player: element 0 of g_players plays at this machine, element 1 is the other player of a
 // LAN game. The fields keep this order; the LAN snapshot carries most of them.
@@ -40,7 +42,7 @@ public:
     int32_t ammo[10] = {};
     RigidBody* body = nullptr;  // owned by the level's simulator; none on a LAN client
     int32_t alive = 0;
-    int32_t moveState = Still;
+    int32_t moveState = PlayerMoveState::Still;
     int32_t deadFlag = 0;
     float headPitchDeg = 0;
     float yawDeg = 0;

@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "audio/global_sounds.h"
-#include "frontend/screen_state.h"
 #include "math/heading.h"
 #include "platform/win32.h"
-#include "shell/frame.h"
-#include "shell/input.h"
-#include "shell/main_loop.h"
-#include "shell/settings.h"
+#include "state/frame_state.h"
+#include "state/input_state.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
 #include "world/level_state.h"
@@ -39,26 +38,26 @@ void Player::SetFlatAxes() {
 }
 
 void Player::SetMovePushes(bool left, bool right, bool forward, bool back) {
-    const bool allowed = g_screenState == InGame && health > 0;
+    const bool allowed = g_screenState == ScreenId::InGame && health > 0;
     if (left && allowed) {
         strafePush = strafeAxis * kPush;
-        moveState = Moving;
+        moveState = PlayerMoveState::Moving;
     } else if (right && allowed) {
         strafePush = -strafeAxis * kPush;
-        moveState = Moving;
+        moveState = PlayerMoveState::Moving;
     } else {
         strafePush.SetZero();
-        moveState = Still;
+        moveState = PlayerMoveState::Still;
     }
     if (forward && allowed) {
         forwardPush = flatForward * kPush;
-        moveState = Moving;
+        moveState = PlayerMoveState::Moving;
     } else if (back && allowed) {
         forwardPush = -flatForward * kPush;
-        moveState = Backing;
+        moveState = PlayerMoveState::Backing;
     } else {
         forwardPush.SetZero();
-        if (!left && !right) moveState = Still;
+        if (!left && !right) moveState = PlayerMoveState::Still;
     }
 }
 
@@ -104,15 +103,15 @@ void Player::UpdateLocal() {
     if (g_levelKills < g_killTarget) UpdateWeapon(true);
     if (health <= 1.0f) {
         deadFlag = 2;
-        moveState = Dead;
+        moveState = PlayerMoveState::Dead;
     }
 
     const bool next = ApplyWeaponSwitchKey(*this, Held('E'), true, g_keyLatch);
     const bool previous = ApplyWeaponSwitchKey(*this, Held('Q'), false, g_keyLatch);
-    if ((next || previous) && g_gameMode == SinglePlayer && g_soundEnabled == 1) g_weaponChangeSound.Play();
+    if ((next || previous) && g_gameMode == GameMode::SinglePlayer && g_soundEnabled == 1) g_weaponChangeSound.Play();
 
     const Vector3 force = StepBody(kLocalForceScale);
-    if (g_gameMode == SinglePlayer && g_soundEnabled == 1) {
+    if (g_gameMode == GameMode::SinglePlayer && g_soundEnabled == 1) {
         ALint state = 0;
         alGetSourcei(g_footstepSound.sourceCopy, AL_SOURCE_STATE, &state);
         const float speed = velocity.Length();

@@ -11,7 +11,7 @@
 #include "render/effects.h"
 #include "render/mdl_model.h"
 #include "render/ms3d_model.h"
-#include "shell/settings.h"
+#include "state/settings_state.h"
 #include "world/collision_model.h"
 #include "world/game_mode.h"
 #include "world/hitbox_placement.h"
@@ -21,7 +21,7 @@
 #include "world/physics_kit.h"
 #include "world/player.h"
 #include "world/shared_assets.h"
-#include "world/weapons.h"
+#include "world/weapon_view_models.h"
 
 namespace {
 const float kHitboxRayLength = 150;  // the same for every weapon, whatever its range
@@ -159,7 +159,7 @@ void FireShot(Player& shooter) {
     shot.bloodSet = false;
     shot.bloodDistance = kBloodSearchDistance;
 
-    if (g_gameMode != SinglePlayer) return;
+    if (g_gameMode != GameMode::SinglePlayer) return;
     for (int i = 0; i <= g_lastMonsterIndex; ++i)
         if (g_monsters[i].team != 0) ShootMonster(shot, g_monsters[i]);
     if (g_soundEnabled == 1) ShotSound(shot.weapon).Play();

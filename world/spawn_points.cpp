@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/random.h"
-#include "shell/data_file.h"
+#include "state/data_file.h"
 #include "world/level.h"
 
 SpawnPoint g_spawnPoints[kSpawnPointCapacity];

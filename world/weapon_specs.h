@@ -2,7 +2,9 @@
 // The four guns: how fast they fire, how far they reach and what a hit does.
 #include <cstdint>
 
-enum WeaponId : int32_t { Gun1 = 0, Gun2 = 1, Gun3 = 2, Gun4 = 3 };
+namespace WeaponId {
+enum : int32_t { Gun1 = 0, Gun2 = 1, Gun3 = 2, Gun4 = 3 };
+}
 enum { kWeaponCount = 4 };
 
 // Sequences of a first-person weapon model.

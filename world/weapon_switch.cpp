@@ -1,6 +1,6 @@
 #include "world/weapon_switch.h"
 
-#include "frontend/screen_state.h"
+#include "state/screen_state.h"
 #include "world/game_mode.h"
 #include "world/player.h"
 
@@ -38,7 +38,7 @@ void SearchPrevious(Player& p) {
 }  // namespace
 
 bool ApplyWeaponSwitchKey(Player& p, bool held, bool next, uint8_t& latch) {
-    if (!held || latch != 0 || g_screenState != InGame || !(p.health > 0)) return false;
+    if (!held || latch != 0 || g_screenState != ScreenId::InGame || !(p.health > 0)) return false;
     latch = 1;
     bool search = true;
     if (p.weaponRaise > 0.9f) p.weaponRaise = -1.0f;
@@ -50,6 +50,6 @@ bool ApplyWeaponSwitchKey(Player& p, bool held, bool next, uint8_t& latch) {
     }
     if (next && p.weapon > 3) p.weapon = 0;
     // A LAN game is played with the third and fourth guns only.
-    if (g_gameMode == Host && (p.weapon == 0 || (next && p.weapon == 1))) p.weapon = 2;
+    if (g_gameMode == GameMode::Host && (p.weapon == 0 || (next && p.weapon == 1))) p.weapon = 2;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "shell/settings.h"
+#include "state/settings_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static char path[] = "/tmp/morvalen-fuzz-settings-XXXXXX";

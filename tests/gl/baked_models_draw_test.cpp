@@ -8,7 +8,7 @@
 #include <string>
 
 #include "render/ms3d_model.h"
-#include "tests/gl/gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "audio/global_sounds.h"
-#include "shell/frame.h"
-#include "tests/gl/gl_fixture.h"
+#include "state/frame_state.h"
+#include "tests/support/gl_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
@@ -95,7 +95,7 @@ protected:
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
-        g_gameMode = SinglePlayer;
+        g_gameMode = GameMode::SinglePlayer;
         glLoadIdentity();
         CameraTest::TearDown();
     }
@@ -120,7 +120,7 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 }  // namespace
 
 TEST_F(ListenerTest, ListenerHearsFromTheCameraAndThePlayersOwnSoundsAreAtThePlayer) {
-    g_gameMode = SinglePlayer;
+    g_gameMode = GameMode::SinglePlayer;
     g_cameraPos = Vector3(4, 5, 6);
     g_cameraDir = Vector3(0, 0.6f, -0.8f);
     g_players[0].velocity = Vector3(0, 0, 3);

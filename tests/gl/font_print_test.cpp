@@ -10,8 +10,8 @@
 #include "render/debug_overlay.h"
 #include "render/fonts.h"
 #include "render/textures.h"
-#include "tests/gl/gl_fixture.h"
-#include "tests/unit/texture_test_files.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/support/texture_test_files.h"
 
 using namespace texture_test;
 
@@ -272,7 +272,7 @@ TEST_F(FontTest, RecorderSeesEachPrintAndLongTextsStopAt255Characters) {
     PrintSmallText(0, 0, 0.0f, 1, "%s", longText.c_str());
     ASSERT_EQ(s_prints.size(), 4u);
 
-    EXPECT_EQ(s_prints[0].font, SmallFont);
+    EXPECT_EQ(s_prints[0].font, TextFont::SmallFont);
     EXPECT_EQ(s_prints[0].x, 338);
     EXPECT_EQ(s_prints[0].y, 360);
     EXPECT_EQ(s_prints[0].half, 1);
@@ -285,7 +285,7 @@ TEST_F(FontTest, RecorderSeesEachPrintAndLongTextsStopAt255Characters) {
     EXPECT_FLOAT_EQ(s_prints[1].color[1], 0.85f);
     EXPECT_EQ(s_prints[1].color[0], 0.0f);
 
-    EXPECT_EQ(s_prints[2].font, LargeFont);
+    EXPECT_EQ(s_prints[2].font, TextFont::LargeFont);
     EXPECT_EQ(s_prints[2].text, "45");
     EXPECT_FLOAT_EQ(s_prints[2].color[3], 0.35f);
     EXPECT_EQ(s_prints[2].color[1], 0.0f);

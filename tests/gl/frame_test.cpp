@@ -3,12 +3,13 @@
 
 #include <cmath>
 
-#include "frontend/screen_state.h"
 #include "platform/seams.h"
 #include "shell/frame.h"
-#include "shell/frame_clock.h"
-#include "tests/gl/fake_clock.h"
-#include "tests/gl/gl_fixture.h"
+#include "state/frame_clock.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 class FrameTest : public GlTest {
@@ -85,7 +86,7 @@ TEST_F(FrameTest, LoadingPhaseEndsInTheFirstFramePastEightSecondsAndAddsNoElapse
     EXPECT_EQ(frames, 201);
     EXPECT_EQ(g_elapsedSeconds, elapsed);
 
-    g_screenState = MainMenu;
+    g_screenState = ScreenId::MainMenu;
     Advance(40);
     RunFrame();
     EXPECT_NEAR(g_elapsedSeconds - elapsed, 0.04f, 1e-4f);

@@ -9,17 +9,20 @@
 #include <string>
 
 #include "frontend/campaign.h"
-#include "frontend/screen_state.h"
 #include "platform/random.h"
 #include "platform/seams.h"
 #include "shell/frame.h"
-#include "shell/frame_clock.h"
-#include "tests/gl/fake_clock.h"
-#include "tests/gl/gl_fixture.h"
+#include "state/campaign_state.h"
+#include "state/frame_clock.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/gl_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
 #include "world/level.h"
+#include "world/level_end.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -47,6 +50,7 @@ protected:
         SetVirtualCursor(true, 320, 240);
         InitFrameClock();
         GameSrand(7);
+        g_saveCareerHook = SaveCareer;  // as the game's start-up installs it
         // The last loading frame loads the tables and the shared models.
         g_loadingPhase = 1;
         g_loadingClock = 8.05f;
@@ -65,13 +69,13 @@ protected:
         RunFrame();
     }
     static void StartCampaignLevel(int level) {
-        g_gameMode = SinglePlayer;
+        g_gameMode = GameMode::SinglePlayer;
         g_careerMode = 1;
         g_levelNumber = level;
         g_playerStartPos = Vector3(-70, 3, -107);
         g_playerStartDir = Vector3(1, 0, 0);
         LoadLevel(level);
-        g_screenState = InGame;
+        g_screenState = ScreenId::InGame;
     }
 
     TempDir dir_;
@@ -85,7 +89,7 @@ TEST_F(GameFrameTest, ALevelRunsThroughTheFrameFunction) {
 
     for (int frame = 0; frame < 250; ++frame) Frame();  // five seconds
 
-    EXPECT_EQ(g_screenState, InGame);
+    EXPECT_EQ(g_screenState, ScreenId::InGame);
     const Player& p = g_players[0];
     EXPECT_GT(p.health, 0);
     EXPECT_GT(p.position.y, -1.0f);
@@ -104,11 +108,11 @@ TEST_F(GameFrameTest, ReachingTheKillTargetEndsTheLevelInTheIntroAfterThreeSecon
     StartCampaignLevel(1);
     g_levelKills = g_killTarget;
     int frames = 0;
-    while (g_screenState == InGame && frames < 1000) {
+    while (g_screenState == ScreenId::InGame && frames < 1000) {
         Frame();
         ++frames;
     }
-    EXPECT_EQ(g_screenState, MissionIntro);
+    EXPECT_EQ(g_screenState, ScreenId::MissionIntro);
     EXPECT_NEAR(frames * 0.02, 3.0, 0.1);
     EXPECT_EQ(g_levelNumber, 2);
     FILE* career = std::fopen("base/career.inf", "rb");

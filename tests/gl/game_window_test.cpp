@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "frontend/campaign.h"
-#include "frontend/screen_state.h"
 #include "platform/internal.h"
 #include "platform/seams.h"
-#include "shell/frame.h"
-#include "shell/frame_clock.h"
 #include "render/textures.h"
+#include "shell/frame.h"
 #include "shell/main_loop.h"
-#include "shell/settings.h"
 #include "shell/window.h"
-#include "tests/gl/fake_clock.h"
-#include "tests/gl/gl_fixture.h"
+#include "state/campaign_state.h"
+#include "state/frame_clock.h"
+#include "state/frame_state.h"
+#include "state/loop_requests.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 struct Box {
@@ -41,7 +43,7 @@ protected:
         s_boxes.clear();
         g_screenWidth = 800;
         g_screenHeight = 600;
-        g_resolutionIndex = Res800x600;
+        g_resolutionIndex = ResolutionIndex::Res800x600;
         g_colorBits = 32;
         g_depthBits = 24;
         ASSERT_TRUE(CreateGameWindow("Morvalen", 800, 600, 32, false, 24));
@@ -75,10 +77,13 @@ TEST_F(GameWindowTest, ApplyMakesANewWindowAtTheNewSizeAndStartsTheLoadingPhaseA
     const struct {
         int width, height;
         int32_t index;  // the index saved at exit afterwards
-    } cases[] = {{640, 480, Res640x480}, {1024, 768, Res1024x768}, {700, 500, Res1024x768}, {800, 600, Res800x600}};
+    } cases[] = {{640, 480, ResolutionIndex::Res640x480},
+                 {1024, 768, ResolutionIndex::Res1024x768},
+                 {700, 500, ResolutionIndex::Res1024x768},
+                 {800, 600, ResolutionIndex::Res800x600}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        g_screenState = Options;
+        g_screenState = ScreenId::Options;
         g_levelNumber = 5;
         g_loadingPhase = 0;
         g_loadingClock = 9;
@@ -87,19 +92,19 @@ TEST_F(GameWindowTest, ApplyMakesANewWindowAtTheNewSizeAndStartsTheLoadingPhaseA
         g_screenWidth = c.width;
         g_screenHeight = c.height;
         g_recreateWindowRequest = 1;
-        g_bmpTextures[Crosshair] = 12345;  // names of the old context
-        g_splashTextures[SplashPicture] = 12345;
+        g_bmpTextures[BmpSlot::Crosshair] = 12345;  // names of the old context
+        g_splashTextures[SplashSlot::SplashPicture] = 12345;
         g_skyCubeMap = 12345;
 
         ASSERT_TRUE(RecreateGameWindow());
-        EXPECT_EQ(g_bmpTextures[Crosshair], 0u) << "the BMP table loads again only after the loading phase";
-        EXPECT_NE(g_splashTextures[SplashPicture], 12345u);
+        EXPECT_EQ(g_bmpTextures[BmpSlot::Crosshair], 0u) << "the BMP table loads again only after the loading phase";
+        EXPECT_NE(g_splashTextures[SplashSlot::SplashPicture], 12345u);
         EXPECT_EQ(g_skyCubeMap, 0u);
         EXPECT_EQ(g_recreateWindowRequest, 0);
         EXPECT_EQ(g_resolutionIndex, c.index);
         EXPECT_EQ(g_loadingPhase, 1);
         EXPECT_EQ(g_loadingClock, 0.0f);
-        EXPECT_EQ(g_screenState, MainMenu);
+        EXPECT_EQ(g_screenState, ScreenId::MainMenu);
         EXPECT_EQ(g_levelNumber, 1);
         EXPECT_EQ(ReadFrameClockMs(), 0.0f);
         EXPECT_EQ(SDL_GL_GetCurrentContext(), g_renderContext->gl);
@@ -118,7 +123,7 @@ TEST_F(GameWindowTest, FailedReCreationSaysSoOnceAndLeavesNothingBehind) {
     g_screenHeight = 480;
     g_recreateWindowRequest = 1;
     EXPECT_FALSE(RecreateGameWindow());
-    EXPECT_EQ(g_resolutionIndex, Res800x600);
+    EXPECT_EQ(g_resolutionIndex, ResolutionIndex::Res800x600);
     ASSERT_EQ(s_boxes.size(), 1u);  // no release failures from the teardown of the half-made window
     EXPECT_EQ(s_boxes[0].text, "Window Creation Error.");
     EXPECT_EQ(s_boxes[0].caption, "ERROR");

@@ -2,7 +2,7 @@
 #include <GL/gl.h>
 
 #include "math/vector3.h"
-#include "tests/gl/gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 #include "world/hitbox_placement.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/seams.h"
 #include "render/ms3d_model.h"
-#include "tests/gl/gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 #include "world/game_mode.h"
 #include "world/level.h"
 #include "world/level_physics.h"
@@ -21,7 +21,7 @@ protected:
         GlTest::SetUp();
         EnterGameDir();
         SetVirtualCursor(true, 0, 0);
-        g_gameMode = SinglePlayer;
+        g_gameMode = GameMode::SinglePlayer;
         g_careerMode = 0;
         g_playerStartPos = Vector3(-70, 3, -107);
         g_playerStartDir = Vector3(1, 0, 0);

@@ -7,9 +7,9 @@
 
 #include "render/mdl_format.h"
 #include "render/mdl_model.h"
+#include "tests/support/gl_fixture.h"
 #include "tests/support/mdl_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/gl/gl_fixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "render/ms3d_model.h"
 #include "render/textures.h"
-#include "tests/gl/gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 #include "tests/support/ms3d_fixture.h"
-#include "tests/unit/texture_test_files.h"
+#include "tests/support/texture_test_files.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "frontend/campaign.h"
-#include "tests/gl/gl_fixture.h"
+#include "state/campaign_state.h"
+#include "tests/support/gl_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "world/level_state.h"
 #include "world/player.h"

@@ -9,7 +9,7 @@
 
 #include "render/fonts.h"
 #include "render/textures.h"
-#include "tests/gl/gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 #include "tests/support/png_writer.h"
 
 namespace {
@@ -64,15 +64,15 @@ protected:
 
 TEST_F(BakedPackTest, MenuFrameShowsButtonsAndBothFonts) {
     auto drawFrame = [] {
-        Quad(g_bmpTextures[MenuBackground], 0, 0, 800, 600);
+        Quad(g_bmpTextures[BmpSlot::MenuBackground], 0, 0, 800, 600);
         // Two buttons the way the menu draws them: the mask multiplies, the face is added.
         glEnable(GL_BLEND);
         for (int item = 0; item < 2; ++item) {
             const float ox = 300, oy = 350 - 53.0f * item;
             glBlendFunc(GL_DST_COLOR, GL_ZERO);
-            Quad(g_bmpTextures[ButtonMask], ox - 31, oy - 8, ox + 233, oy + 40);
+            Quad(g_bmpTextures[BmpSlot::ButtonMask], ox - 31, oy - 8, ox + 233, oy + 40);
             glBlendFunc(GL_ONE, GL_ONE);
-            Quad(g_bmpTextures[item == 0 ? ButtonHover : Button], ox - 31, oy - 8, ox + 233, oy + 40);
+            Quad(g_bmpTextures[item == 0 ? BmpSlot::ButtonHover : BmpSlot::Button], ox - 31, oy - 8, ox + 233, oy + 40);
         }
         glDisable(GL_BLEND);
         PrintSmallText(338, 360, 1.0f, 1, " Dreadfall");

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "render/textures.h"
-#include "tests/gl/gl_fixture.h"
-#include "tests/unit/texture_test_files.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/support/texture_test_files.h"
 
 using namespace texture_test;
 
@@ -63,7 +63,7 @@ TEST_F(TextureTest, TgaLoadMakesAMipmappedTextureInFileRowOrder) {
         dir.Write("rgba.tga", TgaFile(2, 1, 32, {255, 0, 0, 10, 0, 255, 0, 250}, 8 | 0x20));
 
     TgaTexture texture;
-    ASSERT_TRUE(texture.Load(rgb.c_str(), Trilinear));
+    ASSERT_TRUE(texture.Load(rgb.c_str(), TextureFilter::Trilinear));
     ASSERT_NE(texture.glName, kNoTexture);
     EXPECT_EQ(texture.components, 3);
     EXPECT_NE(texture.pixels, nullptr);  // the pixels stay with the record
@@ -77,7 +77,7 @@ TEST_F(TextureTest, TgaLoadMakesAMipmappedTextureInFileRowOrder) {
     EXPECT_EQ(level1Width, 1);
 
     TgaTexture withAlpha;
-    ASSERT_TRUE(withAlpha.Load(rgba.c_str(), Trilinear));
+    ASSERT_TRUE(withAlpha.Load(rgba.c_str(), TextureFilter::Trilinear));
     EXPECT_EQ(withAlpha.components, 4);
     glBindTexture(GL_TEXTURE_2D, withAlpha.glName);
     EXPECT_GT(LevelParam(GL_TEXTURE_2D, GL_TEXTURE_ALPHA_SIZE), 0);
@@ -92,7 +92,8 @@ TEST_F(TextureTest, TgaFilterArgumentSetsTheFilters) {
         GLint min, mag;
     };
     // An unknown filter leaves GL's defaults for a new texture.
-    for (const Case& c : {Case{Linear, GL_LINEAR, GL_LINEAR}, Case{Nearest, GL_NEAREST, GL_NEAREST},
+    for (const Case& c : {Case{int(TextureFilter::Linear), GL_LINEAR, GL_LINEAR},
+                          Case{int(TextureFilter::Nearest), GL_NEAREST, GL_NEAREST},
                           Case{7, GL_NEAREST_MIPMAP_LINEAR, GL_LINEAR}}) {
         TgaTexture texture;
         ASSERT_TRUE(texture.Load(file.c_str(), TextureFilter(c.filter)));
@@ -113,15 +114,15 @@ TEST_F(TextureTest, RefusedTgaLeavesTheRecordAsItWas) {
         dir.Write("empty.tga", TgaFile(0, 0, 32, {})), dir.Root() + "/missing.tga"};
 
     TgaTexture fresh;
-    for (const std::string& file : bad) EXPECT_FALSE(fresh.Load(file.c_str(), Trilinear)) << file;
+    for (const std::string& file : bad) EXPECT_FALSE(fresh.Load(file.c_str(), TextureFilter::Trilinear)) << file;
     EXPECT_EQ(fresh.glName, kNoTexture);
     EXPECT_EQ(fresh.pixels, nullptr);
 
     TgaTexture loaded;
-    ASSERT_TRUE(loaded.Load(good.c_str(), Trilinear));
+    ASSERT_TRUE(loaded.Load(good.c_str(), TextureFilter::Trilinear));
     const uint32_t name = loaded.glName;
     const uint8_t* pixels = loaded.pixels;
-    for (const std::string& file : bad) EXPECT_FALSE(loaded.Load(file.c_str(), Trilinear)) << file;
+    for (const std::string& file : bad) EXPECT_FALSE(loaded.Load(file.c_str(), TextureFilter::Trilinear)) << file;
     EXPECT_EQ(loaded.glName, name);
     EXPECT_EQ(loaded.pixels, pixels);
     EXPECT_EQ(loaded.width, 2);
@@ -130,11 +131,11 @@ TEST_F(TextureTest, RefusedTgaLeavesTheRecordAsItWas) {
 TEST_F(TextureTest, ReleaseWithoutDeletingKeepsTheTextureForItsNewOwner) {
     TempDir dir;
     const std::string file = dir.Write("m.tga", TgaFile(2, 2, 24, kQuadBgr));
-    ASSERT_TRUE(g_materialTexture.Load(file.c_str(), Trilinear));
+    ASSERT_TRUE(g_materialTexture.Load(file.c_str(), TextureFilter::Trilinear));
     const uint32_t first = g_materialTexture.glName;
     g_materialTexture.Release(false);
     EXPECT_EQ(g_materialTexture.pixels, nullptr);
-    ASSERT_TRUE(g_materialTexture.Load(file.c_str(), Trilinear));
+    ASSERT_TRUE(g_materialTexture.Load(file.c_str(), TextureFilter::Trilinear));
     EXPECT_NE(g_materialTexture.glName, first);
     EXPECT_TRUE(glIsTexture(first));  // the first material still owns its texture
     g_materialTexture.Release(false);
@@ -202,7 +203,7 @@ namespace {
 // Writes all 61 BMP slots: sky faces 1-5 at 4 x 2 in their own colour, the others 2 x 2 or 3 x 3.
 void WriteBmpSlots(const TempDir& dir) {
     for (int slot = 0; slot < kBmpTextureCount; ++slot) {
-        if (slot >= SkyBack && slot <= SkyRight)
+        if (slot >= BmpSlot::SkyBack && slot <= BmpSlot::SkyRight)
             dir.Write(Slot("bmp", slot), BmpFile(4, 2, SolidRgb(4, 2, uint8_t(slot * 40), 7, 9)));
         else if (slot == 20)
             dir.Write(Slot("bmp", slot), BmpFile(3, 3, SolidRgb(3, 3, 1, 2, 3)));
@@ -220,7 +221,7 @@ TEST_F(TextureTest, BmpTableLoadsAllSlotsWithSkyFacesAtTheirOwnSize) {
     for (int slot = 0; slot < kBmpTextureCount; ++slot) {
         ASSERT_TRUE(glIsTexture(g_bmpTextures[slot])) << slot;
         glBindTexture(GL_TEXTURE_2D, g_bmpTextures[slot]);
-        const bool sky = slot >= SkyBack && slot <= SkyRight;
+        const bool sky = slot >= BmpSlot::SkyBack && slot <= BmpSlot::SkyRight;
         EXPECT_EQ(TexParam(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER), sky ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         EXPECT_EQ(TexParam(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER), sky ? GL_NEAREST : GL_LINEAR);
         if (sky) {
@@ -268,7 +269,7 @@ TEST_F(TextureTest, BmpAndSplashTablesAreAllOrNothing) {
         glBindTexture(GL_TEXTURE_2D, g_splashTextures[slot]);
         EXPECT_EQ(TexParam(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_NEAREST);
     }
-    glBindTexture(GL_TEXTURE_2D, g_splashTextures[SplashPicture]);  // tex16
+    glBindTexture(GL_TEXTURE_2D, g_splashTextures[SplashSlot::SplashPicture]);  // tex16
     EXPECT_EQ(LevelPixels(GL_TEXTURE_2D), kQuadRgba);
     glDeleteTextures(kSplashTextureCount, g_splashTextures);
 }

@@ -1,6 +1,6 @@
 #include "render/mdl_model.h"
-#include "tests/gl/gl_fixture.h"
-#include "world/weapons.h"
+#include "tests/support/gl_fixture.h"
+#include "world/weapon_view_models.h"
 
 namespace {
 class WeaponsLoadTest : public GlTest {};
@@ -18,6 +18,6 @@ TEST_F(WeaponsLoadTest, LoadsTheFourGunsAtRestAndFillsTheTable) {
         EXPECT_EQ(g_weaponViewModels[i].SelectSequence(WeaponSequence::FireRepeat), WeaponSequence::FireRepeat) << i;
         g_weaponViewModels[i].SelectSequence(WeaponSequence::Idle);
     }
-    EXPECT_FLOAT_EQ(g_weaponSpecs[Gun3].fireInterval, 1.25f);
-    EXPECT_FLOAT_EQ(g_weaponSpecs[Gun4].rangeSquared, 6400);
+    EXPECT_FLOAT_EQ(g_weaponSpecs[WeaponId::Gun3].fireInterval, 1.25f);
+    EXPECT_FLOAT_EQ(g_weaponSpecs[WeaponId::Gun4].rangeSquared, 6400);
 }

@@ -3,19 +3,20 @@
 #include <cstring>
 
 #include "frontend/campaign.h"
-#include "frontend/screen_state.h"
 #include "platform/random.h"
 #include "platform/seams.h"
 #include "render/effects.h"
 #include "render/ms3d_model.h"
-#include "shell/frame.h"
-#include "shell/input.h"
-#include "shell/main_loop.h"
-#include "shell/settings.h"
+#include "state/campaign_state.h"
+#include "state/frame_state.h"
+#include "state/input_state.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
 #include "world/camera.h"
 #include "world/collision_model.h"
 #include "world/game_mode.h"
 #include "world/level.h"
+#include "world/level_end.h"
 #include "world/level_physics.h"
 #include "world/level_state.h"
 #include "world/monster.h"
@@ -77,8 +78,8 @@ Ms3dFixture ShapeBuilder::Build() const {
 
 TestWorld::TestWorld(float gravity) {
     GameSrand(12345);
-    g_gameMode = SinglePlayer;
-    g_screenState = InGame;
+    g_gameMode = GameMode::SinglePlayer;
+    g_screenState = ScreenId::InGame;
     g_frameTime = 1.0f;
     std::memset(g_keys, 0, sizeof g_keys);
     g_keyLatch = 0;
@@ -89,8 +90,9 @@ TestWorld::TestWorld(float gravity) {
     g_killTarget = 100;
     g_levelEndTimer = 0;
     g_careerMode = 0;
-    g_difficulty = Normal;
+    g_difficulty = Difficulty::Normal;
     g_levelNumber = 1;
+    g_saveCareerHook = SaveCareer;  // as the game's start-up installs it
     ClearEffectMarks();
     g_spawnBloodBurst = 0;
     g_spawnImpactSmoke = 0;
@@ -133,7 +135,7 @@ TestWorld::~TestWorld() {
     s_hitboxModel = nullptr;
     SetVirtualCursor(false);
     // Back to the values the game starts with, for the tests that follow.
-    g_screenState = MainMenu;
+    g_screenState = ScreenId::MainMenu;
     g_frameTime = 0;
     g_soundEnabled = 1;
     g_levelKills = 0;

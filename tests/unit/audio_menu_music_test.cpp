@@ -7,9 +7,9 @@
 
 #include "audio/global_sounds.h"
 #include "audio/menu_music.h"
-#include "frontend/screen_state.h"
-#include "shell/frame.h"
-#include "shell/settings.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
 #include "tests/support/audio_fixture.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(g_menuMusic.Open("base/music/menu.ogg", true, true));
         savedMusicEnabled_ = g_musicEnabled;
         savedScreen_ = g_screenState;
-        g_screenState = MainMenu;
+        g_screenState = ScreenId::MainMenu;
     }
     void TearDown() override {
         g_menuMusic.Close();
@@ -40,7 +40,7 @@ protected:
         for (int i = 0; i < frames; ++i) UpdateMenuAudio();
     }
     uint8_t savedMusicEnabled_ = 1;
-    int32_t savedScreen_ = MainMenu;
+    int32_t savedScreen_ = ScreenId::MainMenu;
 };
 
 TEST_F(MenuMusicTest, TheLoadingPhaseStartsTheMusicOnlyWhenItIsOn) {
@@ -89,7 +89,7 @@ TEST_F(MenuMusicTest, EveryMenuFrameResetsTheListenerAndPlacesTheMenuSounds) {
     g_menuHoverSound = {};
     g_menuClickSound.Load("base/sound/menu1.wav", false);  // missing files: silent, but placeable
     g_menuHoverSound.Load("base/sound/menu2.wav", false);
-    for (int32_t screen : {MainMenu, Pause}) {
+    for (int32_t screen : {ScreenId::MainMenu, ScreenId::Pause}) {
         SCOPED_TRACE(screen);
         g_screenState = screen;
         alListener3f(AL_POSITION, 5, 6, 7);
@@ -129,13 +129,13 @@ TEST_F(MenuMusicTest, MenuFramesRefillTheMusicButThePauseScreenDoesNot) {
     const ogg_int64_t decoded = ov_pcm_tell(g_menuMusic.decoder);
     ASSERT_EQ(decoded, 2 * 65536);
 
-    g_screenState = Pause;
+    g_screenState = ScreenId::Pause;
     RunMenuFrames(1.0f, 0.5f);
     EXPECT_EQ(g_musicFade, fade);
     EXPECT_EQ(MusicGain(), gain);
     EXPECT_EQ(ov_pcm_tell(g_menuMusic.decoder), decoded);
 
-    g_screenState = Options;
+    g_screenState = ScreenId::Options;
     UpdateMenuAudio();
     EXPECT_EQ(ov_pcm_tell(g_menuMusic.decoder), decoded + 2 * 65536);  // both buffers refilled
     EXPECT_EQ(SourceInt(g_menuMusic.source, AL_BUFFERS_QUEUED), 2);

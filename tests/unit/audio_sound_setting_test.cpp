@@ -6,7 +6,7 @@
 
 #include "audio/global_sounds.h"
 #include "platform/random.h"
-#include "shell/settings.h"
+#include "state/settings_state.h"
 #include "tests/support/audio_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "world/level_state.h"
@@ -51,7 +51,7 @@ TEST_F(SoundSettingTest, AKillSoundsItsDeathWhateverTheSettingButTheShotOnlyWith
         g_soundEnabled = sound;
         world.SetMap(ShapeBuilder().Floor(0, 0, 0, 100).Build());
         world.PlaceMonster(0, Vector3(20, 1.25f, 0), 10);
-        TestWorld::Shoot(Gun1);
+        TestWorld::Shoot(WeaponId::Gun1);
         ASSERT_EQ(g_levelKills, 1);
         EXPECT_EQ(DeathsPlaying(), 1);
         for (const SoundEffect& e : g_monsterDeathSounds) {

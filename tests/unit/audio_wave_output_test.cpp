@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "audio/menu_music.h"
-#include "frontend/screen_state.h"
-#include "shell/frame.h"
-#include "shell/settings.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
 #include "tests/support/audio_fixture.h"
 
 namespace {
@@ -44,7 +44,7 @@ void RenderMenuMusic(const std::string& dir) {
     alcMakeContextCurrent(context);
     if (!g_menuMusic.Open(dir + "/menu.ogg", true, true)) std::exit(3);
     g_musicEnabled = 1;
-    g_screenState = MainMenu;
+    g_screenState = ScreenId::MainMenu;
     StartMenuMusic();
     RunMenuFramesFor(0.6f);
     if (g_musicFade >= 0) std::exit(4);

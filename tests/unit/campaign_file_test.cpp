@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "frontend/campaign.h"
-#include "shell/data_file.h"
-#include "tests/unit/level_game_dir.h"
+#include "state/campaign_state.h"
+#include "state/data_file.h"
+#include "tests/support/level_game_dir.h"
 
 namespace {
 // Runs the test inside a scratch working folder with an empty base/.
@@ -34,7 +35,7 @@ protected:
 }  // namespace
 
 TEST_F(CampaignFileTest, WritesDifficultyMissionAndSpareAsTwelveLittleEndianBytes) {
-    g_difficulty = Nightmare;
+    g_difficulty = Difficulty::Nightmare;
     g_levelNumber = 9;
     g_careerSpare = -2;
     SaveCareer();
@@ -43,7 +44,7 @@ TEST_F(CampaignFileTest, WritesDifficultyMissionAndSpareAsTwelveLittleEndianByte
     EXPECT_EQ(g_dataFile, nullptr);
 
     // A second save truncates the file rather than appending to it.
-    g_difficulty = Easy;
+    g_difficulty = Difficulty::Easy;
     g_levelNumber = 2;
     g_careerSpare = 0x01020304;
     SaveCareer();
@@ -53,12 +54,12 @@ TEST_F(CampaignFileTest, WritesDifficultyMissionAndSpareAsTwelveLittleEndianByte
 
 TEST_F(CampaignFileTest, MissingFolderWritesNothingAndLeavesTheValues) {
     ASSERT_EQ(rmdir("base"), 0);
-    g_difficulty = Normal;
+    g_difficulty = Difficulty::Normal;
     g_levelNumber = 4;
     g_careerSpare = 0;
     SaveCareer();
     EXPECT_TRUE(ReadCareerFile().empty());
     EXPECT_EQ(g_dataFile, nullptr);
-    EXPECT_EQ(g_difficulty, Normal);
+    EXPECT_EQ(g_difficulty, Difficulty::Normal);
     EXPECT_EQ(g_levelNumber, 4);
 }

@@ -2,10 +2,11 @@
 
 #include <cstring>
 
-#include "frontend/screen_state.h"
-#include "shell/frame.h"
-#include "shell/input.h"
 #include "shell/main_loop.h"
+#include "state/frame_state.h"
+#include "state/input_state.h"
+#include "state/screen_state.h"
+#include "state/tone_state.h"
 
 namespace {
 class GlobalKeys : public ::testing::Test {
@@ -14,7 +15,7 @@ protected:
         std::memset(g_keys, 0, sizeof g_keys);
         g_keyLatch = 0;
         g_showDebugOverlay = 0;
-        g_screenState = InGame;
+        g_screenState = ScreenId::InGame;
         g_frameTime = 2.0f;
         g_hdrIntensity = 0.23f;
         g_hdrGamma = 1.4f;
@@ -25,8 +26,8 @@ protected:
 TEST_F(GlobalKeys, EscapePausesOnlyInGame) {
     g_keys[VK_ESCAPE] = 1;
     HandleGlobalKeys();
-    EXPECT_EQ(g_screenState, Pause);
-    for (int screen : {MainMenu, Options, MissionIntro, QuitQuestion}) {
+    EXPECT_EQ(g_screenState, ScreenId::Pause);
+    for (int screen : {ScreenId::MainMenu, ScreenId::Options, ScreenId::MissionIntro, ScreenId::QuitQuestion}) {
         g_screenState = screen;
         HandleGlobalKeys();
         EXPECT_EQ(g_screenState, screen);
@@ -34,7 +35,7 @@ TEST_F(GlobalKeys, EscapePausesOnlyInGame) {
 }
 
 TEST_F(GlobalKeys, ToneKeysActWhileHeldOnAnyScreen) {
-    g_screenState = MainMenu;
+    g_screenState = ScreenId::MainMenu;
     g_keys['T'] = 1;
     g_keys['G'] = 1;
     HandleGlobalKeys();
@@ -75,7 +76,7 @@ TEST_F(GlobalKeys, HeldF1TogglesOnceUntilEveryLatchKeyIsReleased) {
 }
 
 TEST_F(GlobalKeys, F1OutsideTheGameDoesNothingButKeysOtherThanLatchKeysFreeTheLatch) {
-    g_screenState = MainMenu;
+    g_screenState = ScreenId::MainMenu;
     g_keys[VK_F1] = 1;
     HandleGlobalKeys();
     EXPECT_EQ(g_showDebugOverlay, 0);

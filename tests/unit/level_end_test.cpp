@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "frontend/campaign.h"
-#include "frontend/screen_state.h"
-#include "shell/frame.h"
+#include "state/campaign_state.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "tests/support/level_game_dir.h"
 #include "tests/support/world_fixture.h"
-#include "tests/unit/level_game_dir.h"
 #include "world/game_mode.h"
 #include "world/game_tick.h"
 #include "world/level_end.h"
@@ -43,23 +43,23 @@ protected:
 TEST_F(LevelEndTest, CampaignLevelEndsThreeSecondsAfterTheTargetAndMovesOn) {
     TestWorld world;
     g_careerMode = 1;
-    g_difficulty = Nightmare;
+    g_difficulty = Difficulty::Nightmare;
     g_levelNumber = 3;
     g_killTarget = 25;
     g_levelKills = 25;
     g_levelEndTimer = 2.99f;
     CheckLevelEnd();  // 2.99 + 0.01 is 3.0 exactly, not past it
-    EXPECT_EQ(g_screenState, InGame);
+    EXPECT_EQ(g_screenState, ScreenId::InGame);
     EXPECT_NE(access("base/career.inf", F_OK), 0);
     CheckLevelEnd();
-    EXPECT_EQ(g_screenState, MissionIntro);
+    EXPECT_EQ(g_screenState, ScreenId::MissionIntro);
     EXPECT_EQ(g_levelNumber, 4);
     EXPECT_EQ(g_levelKills, 0);
     EXPECT_EQ(g_levelEndTimer, 0);
     EXPECT_EQ(g_simulator, nullptr);  // the level is gone
     int32_t saved[3];
     ASSERT_TRUE(ReadCareer(saved));
-    EXPECT_EQ(saved[0], Nightmare);
+    EXPECT_EQ(saved[0], Difficulty::Nightmare);
     EXPECT_EQ(saved[1], 4);
 }
 
@@ -69,13 +69,13 @@ TEST_F(LevelEndTest, QuickFightReturnsToTheMainMenu) {
     g_killTarget = 500;
     g_levelKills = 500;
     int frames = 0;
-    while (g_screenState == InGame && frames < 1000) {
+    while (g_screenState == ScreenId::InGame && frames < 1000) {
         CheckLevelEnd();
         ++frames;
     }
     EXPECT_GE(frames, 300);
     EXPECT_LE(frames, 302);
-    EXPECT_EQ(g_screenState, MainMenu);
+    EXPECT_EQ(g_screenState, ScreenId::MainMenu);
     EXPECT_EQ(g_levelNumber, 1);
     EXPECT_NE(access("base/career.inf", F_OK), 0);
 }
@@ -86,7 +86,7 @@ TEST_F(LevelEndTest, TimerRunsOnlyWhileTheTargetStands) {
     g_levelKills = 4;
     for (int i = 0; i < 400; ++i) CheckLevelEnd();
     EXPECT_EQ(g_levelEndTimer, 0);
-    EXPECT_EQ(g_screenState, InGame);
+    EXPECT_EQ(g_screenState, ScreenId::InGame);
 }
 
 TEST_F(LevelEndTest, DeadPlayerFallsForTwoSecondsAndRespawnsWithTheCountRestarted) {
@@ -109,11 +109,11 @@ TEST_F(LevelEndTest, DeadPlayerFallsForTwoSecondsAndRespawnsWithTheCountRestarte
     EXPECT_EQ(p.body->GetPosition().x, 7);
 
     // A LAN host leaves the countdown to its own code.
-    g_gameMode = Host;
+    g_gameMode = GameMode::Host;
     p.health = 0;
     for (int i = 0; i < 300; ++i) CheckLevelEnd();
     EXPECT_EQ(p.health, 0);
-    g_gameMode = SinglePlayer;
+    g_gameMode = GameMode::SinglePlayer;
 }
 
 TEST(GameTick, PhysicsAdvancesTwoPointEightTimesTheFrameInSteps) {

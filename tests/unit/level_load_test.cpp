@@ -12,12 +12,12 @@
 
 #include "audio/menu_music.h"
 #include "platform/files.h"
-#include "render/effects.h"
 #include "platform/random.h"
 #include "platform/win32.h"
+#include "render/effects.h"
 #include "render/mdl_model.h"
 #include "render/ms3d_model.h"
-#include "tests/unit/level_game_dir.h"
+#include "tests/support/level_game_dir.h"
 #include "world/collision_model.h"
 #include "world/game_mode.h"
 #include "world/level.h"
@@ -134,7 +134,7 @@ TEST(SpawnPointFile, LevelNumbersOutsideTheMapsOpenNoFile) {
 TEST(LevelLoad, AMissingOrRefusedLevelIsEmptyAndSafe) {
     LevelGameDir dir;
     for (int32_t level : {0, 21, -3, INT_MIN, INT_MAX, 15}) {
-        for (int32_t mode : {int32_t(SinglePlayer), int32_t(Host), int32_t(Client)}) {
+        for (int32_t mode : {int32_t(GameMode::SinglePlayer), int32_t(GameMode::Host), int32_t(GameMode::Client)}) {
             SCOPED_TRACE(testing::Message() << "level " << level << " mode " << mode);
             Prepare(mode);
             g_careerMode = 1;
@@ -143,7 +143,7 @@ TEST(LevelLoad, AMissingOrRefusedLevelIsEmptyAndSafe) {
             EXPECT_EQ(g_lightModel->triangleCount, 0);
             EXPECT_EQ(g_lastSpawnPoint, -1);
             EXPECT_EQ(g_killTarget, level == 15 ? 85 : 500);
-            if (mode == Client) {
+            if (mode == GameMode::Client) {
                 EXPECT_EQ(g_simulator, nullptr);
             } else {
                 ASSERT_NE(g_simulator, nullptr);
@@ -156,12 +156,12 @@ TEST(LevelLoad, AMissingOrRefusedLevelIsEmptyAndSafe) {
             UnloadLevel();
         }
     }
-    Prepare(SinglePlayer);
+    Prepare(GameMode::SinglePlayer);
 }
 
 TEST(LevelLoad, SinglePlayerSetsUpThePlayerAndParksTheMonsters) {
     LevelGameDir dir;
-    Prepare(SinglePlayer);
+    Prepare(GameMode::SinglePlayer);
     g_careerMode = 1;
     g_levelKills = 7;
     g_levelEndTimer = 2;
@@ -218,7 +218,7 @@ TEST(LevelLoad, SinglePlayerSetsUpThePlayerAndParksTheMonsters) {
         EXPECT_EQ(m.slot, i);
         EXPECT_EQ(m.health, -100);
         EXPECT_EQ(m.deathTimer, 8.0f);
-        EXPECT_EQ(m.state, Spawned);
+        EXPECT_EQ(m.state, MonsterState::Spawned);
     }
     g_musicFade = 1;
     UnloadLevel();
@@ -228,7 +228,7 @@ TEST(LevelLoad, SinglePlayerSetsUpThePlayerAndParksTheMonsters) {
 
 TEST(LevelLoad, HostStartsBothPlayersWithTheThirdGun) {
     LevelGameDir dir;
-    Prepare(Host);
+    Prepare(GameMode::Host);
     LoadLevel(2);
     EXPECT_EQ(g_killTarget, 500);
     const Player &p0 = g_players[0], &p1 = g_players[1];
@@ -258,7 +258,7 @@ TEST(LevelLoad, HostStartsBothPlayersWithTheThirdGun) {
 
 TEST(LevelLoad, ClientSetsUpBothPlayersWithoutBodies) {
     LevelGameDir dir;
-    Prepare(Client);
+    Prepare(GameMode::Client);
     g_playerStartDir = Vector3(0, 0, 1);
     LoadLevel(1);
     EXPECT_EQ(g_simulator, nullptr);
@@ -277,14 +277,14 @@ TEST(LevelLoad, ClientSetsUpBothPlayersWithoutBodies) {
     EXPECT_EQ(p0.team, 2);
     EXPECT_EQ(p1.team, 1);
     UnloadLevel();
-    Prepare(SinglePlayer);
+    Prepare(GameMode::SinglePlayer);
 }
 
 // Respawns draw only among the points the level gave and, with none ready, take the one that waited longest.
 TEST(LevelLoad, RespawnUsesOnlyReadyPointsOfTheLevel) {
     LevelGameDir dir(false);
     WriteSpawnFile(dir, 6, SpawnWords(2, 3));
-    Prepare(SinglePlayer);
+    Prepare(GameMode::SinglePlayer);
     for (SpawnPoint& p : g_spawnPoints) p = {{500, 500, 500}, 19};  // ready leftovers of another level
     LoadLevel(6);
     ASSERT_EQ(g_lastSpawnPoint, 2);

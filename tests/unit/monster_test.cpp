@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "frontend/campaign.h"
 #include "platform/random.h"
 #include "render/mdl_model.h"
-#include "shell/frame.h"
+#include "state/campaign_state.h"
+#include "state/frame_state.h"
 #include "tests/support/world_fixture.h"
 #include "world/camera.h"
 #include "world/level_physics.h"
@@ -37,7 +37,8 @@ TEST(MonsterAi, BiteInReachHurtsByDifficulty) {
     struct Case {
         int32_t difficulty;
         float perHundredth;
-    } cases[] = {{0, 0.075f}, {Easy, 0.075f}, {Normal, 0.175f}, {Nightmare, 0.375f}};
+    } cases[] = {
+        {0, 0.075f}, {Difficulty::Easy, 0.075f}, {Difficulty::Normal, 0.175f}, {Difficulty::Nightmare, 0.375f}};
     for (const Case& c : cases) {
         TestWorld world;
         g_difficulty = c.difficulty;
@@ -66,7 +67,7 @@ TEST(MonsterAi, NoBiteOutOfReachAfterTheWinOrOfTheDead) {
 
     // A bite that leaves less than 1 kills outright.
     g_levelKills = 0;
-    g_difficulty = Nightmare;
+    g_difficulty = Difficulty::Nightmare;
     p.health = 1.2f;
     near.UpdateAi();
     EXPECT_EQ(p.health, 0);
@@ -81,13 +82,13 @@ TEST(MonsterAi, ChasesAlongTheGroundWithinTheSpeedCap) {
         Vector3 velocity;
         Vector3 expected;  // a tenth of a second later
     } cases[] = {
-        {Normal, Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(3, 0, 0)},         // driven at 10 toward the player
-        {Normal, Vector3(0, 0, 0), Vector3(3, 1, 0), Vector3(2.4f, 1, 0)},      // above 2.1: braked by -2v, level
-        {Easy, Vector3(0, 0, 0), Vector3(1.95f, 0, 0), Vector3(1.56f, 0, 0)},   // cap 1.9
+        {Difficulty::Normal, Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(3, 0, 0)},         // driven at 10 toward the player
+        {Difficulty::Normal, Vector3(0, 0, 0), Vector3(3, 1, 0), Vector3(2.4f, 1, 0)},      // above 2.1: braked by -2v, level
+        {Difficulty::Easy, Vector3(0, 0, 0), Vector3(1.95f, 0, 0), Vector3(1.56f, 0, 0)},   // cap 1.9
         {0, Vector3(0, 0, 0), Vector3(1.85f, 0, 0), Vector3(1.48f, 0, 0)},      // no campaign yet: cap 1.8
-        {Nightmare, Vector3(0, 0, 0), Vector3(2.4f, 0, 0), Vector3(3.4f, 0, 0)},  // cap 2.5
-        {Normal, Vector3(97.4f, 0, 0), Vector3(-1, 0, 0), Vector3(-0.6f, 0, 0)},  // within 3 units: -4v
-        {Normal, Vector3(100, 20, 0), Vector3(0, 0, 1), Vector3(0, 0, 0.6f)},   // straight below: no drive
+        {Difficulty::Nightmare, Vector3(0, 0, 0), Vector3(2.4f, 0, 0), Vector3(3.4f, 0, 0)},  // cap 2.5
+        {Difficulty::Normal, Vector3(97.4f, 0, 0), Vector3(-1, 0, 0), Vector3(-0.6f, 0, 0)},  // within 3 units: -4v
+        {Difficulty::Normal, Vector3(100, 20, 0), Vector3(0, 0, 1), Vector3(0, 0, 0.6f)},   // straight below: no drive
     };
     for (const Case& c : cases) {
         TestWorld world;
@@ -158,7 +159,7 @@ TEST_F(MonsterGroupTest, FirstTickBringsInTheFirstMonsterAndHandlesTheOthersDeat
     UpdateMonsters();
     const Monster& first = g_monsters[0];
     EXPECT_EQ(first.health, 100);
-    EXPECT_EQ(first.state, Spawned);
+    EXPECT_EQ(first.state, MonsterState::Spawned);
     EXPECT_EQ(first.deathTimer, 0);
     EXPECT_EQ(g_monsterModels[0].CurrentSequence(), MonsterSequence::Alive);
     int used = -1;
@@ -167,7 +168,7 @@ TEST_F(MonsterGroupTest, FirstTickBringsInTheFirstMonsterAndHandlesTheOthersDeat
     ASSERT_GE(used, 0);
     EXPECT_NEAR(first.body->GetPosition().x, g_spawnPoints[used].position[0], 1e-3f);
     for (int i = 1; i <= g_lastMonsterIndex; ++i) {
-        EXPECT_EQ(g_monsters[i].state, DeathHandled) << i;
+        EXPECT_EQ(g_monsters[i].state, MonsterState::DeathHandled) << i;
         // Out of the world: an advance does not move it.
         const Vector3 before = g_monsters[i].body->GetPosition();
         g_monsters[i].body->ApplyImpulse(Vector3(5, 0, 0));
@@ -192,7 +193,7 @@ TEST_F(MonsterGroupTest, AtMostOnePerTickAndOnlyAfterTheRespawnDelay) {
     Monster& m = g_monsters[3];
     m.health = 0;
     UpdateMonsters();
-    EXPECT_EQ(m.state, DeathHandled);
+    EXPECT_EQ(m.state, MonsterState::DeathHandled);
     m.deathTimer = 4.5f;
     for (int tick = 0; tick < 50; ++tick) UpdateMonsters();
     EXPECT_LE(m.health, 0);
@@ -238,7 +239,7 @@ TEST_F(MonsterGroupTest, NewDeathRollsAPrizeAndADeathSequenceInThatOrder) {
         const int death = GameRand() % 2;
         GameSrand(seed);
         UpdateMonsters();
-        EXPECT_EQ(m.state, DeathHandled);
+        EXPECT_EQ(m.state, MonsterState::DeathHandled);
         EXPECT_EQ(g_monsterModels[0].CurrentSequence(),
                   death == 0 ? MonsterSequence::DeathA : MonsterSequence::DeathB);
         if (prize <= 3) {
@@ -275,7 +276,7 @@ TEST_F(MonsterGroupTest, PrizeTakesTheFirstFreeSlotAndNoneWhenAllAreTaken) {
         g_prizes[4].lifetime = 3;
         Monster& second = world.PlaceMonster(1, Vector3(5, 1, 2), 0);
         UpdateMonsters();
-        EXPECT_EQ(second.state, DeathHandled);
+        EXPECT_EQ(second.state, MonsterState::DeathHandled);
         for (const Prize& prize : g_prizes) EXPECT_EQ(prize.lifetime, 3);
     }
     EXPECT_GT(dropped, 0);

@@ -6,8 +6,8 @@
 
 #include "platform/internal.h"
 #include "platform/win32.h"
-#include "shell/input.h"
 #include "shell/window.h"
+#include "state/input_state.h"
 
 namespace {
 class MessageTest : public ::testing::Test {

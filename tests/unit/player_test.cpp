@@ -3,11 +3,10 @@
 
 #include <cmath>
 
-#include "frontend/campaign.h"
 #include "platform/seams.h"
 #include "platform/win32.h"
-#include "shell/frame.h"
-#include "shell/input.h"
+#include "state/campaign_state.h"
+#include "state/input_state.h"
 #include "tests/support/world_fixture.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
@@ -85,7 +84,7 @@ TEST(PlayerRespawn, RestoresThePlayerAndRestartsTheKillCount) {
         Player& p = g_players[0];
         p.health = -1.5f;
         p.deadFlag = 2;
-        p.moveState = Dead;
+        p.moveState = PlayerMoveState::Dead;
         p.weapon = 3;
         p.ammo[5] = 9;
         p.team = 1;
@@ -98,7 +97,7 @@ TEST(PlayerRespawn, RestoresThePlayerAndRestartsTheKillCount) {
         EXPECT_EQ(p.health, 100);
         EXPECT_EQ(p.weapon, 0);
         EXPECT_EQ(p.deadFlag, 0);
-        EXPECT_EQ(p.moveState, Still);
+        EXPECT_EQ(p.moveState, PlayerMoveState::Still);
         EXPECT_EQ(p.hurtFlash, 0.4f);
         EXPECT_EQ(g_levelKills, 0);
         EXPECT_EQ(g_levelEndTimer, 0);
@@ -158,13 +157,13 @@ TEST(PlayerUpdate, KeysPushTheBodyAndTheSpeedIsKeptInBounds) {
         Vector3 expected;  // a tenth of a second later
         int32_t moveState;
     } cases[] = {
-        {"no key: braked hard, level", 0, Vector3(1, 0.5f, 2), Vector3(0.6f, 0.5f, 1.2f), Still},
-        {"forward", 'W', Vector3(0, 0, 0), Vector3(1.25f, 0, 0), Moving},
-        {"forward at exactly 4: not braked", 'W', Vector3(4, 0, 0), Vector3(5.25f, 0, 0), Moving},
-        {"forward above 4: braked by -2v", VK_UP, Vector3(4.5f, 0, 0), Vector3(3.6f, 0, 0), Moving},
-        {"back", 'S', Vector3(0, 0, 0), Vector3(-1.25f, 0, 0), Backing},
-        {"strafe left", 'A', Vector3(0, 0, 0), Vector3(0, 0, -1.25f), Moving},
-        {"strafe right", VK_RIGHT, Vector3(0, 0, 0), Vector3(0, 0, 1.25f), Moving},
+        {"no key: braked hard, level", 0, Vector3(1, 0.5f, 2), Vector3(0.6f, 0.5f, 1.2f), PlayerMoveState::Still},
+        {"forward", 'W', Vector3(0, 0, 0), Vector3(1.25f, 0, 0), PlayerMoveState::Moving},
+        {"forward at exactly 4: not braked", 'W', Vector3(4, 0, 0), Vector3(5.25f, 0, 0), PlayerMoveState::Moving},
+        {"forward above 4: braked by -2v", VK_UP, Vector3(4.5f, 0, 0), Vector3(3.6f, 0, 0), PlayerMoveState::Moving},
+        {"back", 'S', Vector3(0, 0, 0), Vector3(-1.25f, 0, 0), PlayerMoveState::Backing},
+        {"strafe left", 'A', Vector3(0, 0, 0), Vector3(0, 0, -1.25f), PlayerMoveState::Moving},
+        {"strafe right", VK_RIGHT, Vector3(0, 0, 0), Vector3(0, 0, 1.25f), PlayerMoveState::Moving},
     };
     for (const Case& c : cases) {
         TestWorld world;
@@ -191,12 +190,12 @@ TEST(PlayerUpdate, AtOneOrBelowThePlayerIsDeadAndAtZeroItCannotMove) {
     p.UpdateLocal();
     EXPECT_EQ(p.forwardPush.Length(), 10);
     EXPECT_EQ(p.deadFlag, 2);
-    EXPECT_EQ(p.moveState, Dead);
+    EXPECT_EQ(p.moveState, PlayerMoveState::Dead);
     p.health = 0;
     p.UpdateLocal();
     g_keys['W'] = 0;
     EXPECT_EQ(p.forwardPush.Length(), 0);
-    EXPECT_EQ(p.moveState, Dead);
+    EXPECT_EQ(p.moveState, PlayerMoveState::Dead);
 }
 
 TEST(PlayerUpdate, CameraTakesThePoseOfThePreviousUpdate) {

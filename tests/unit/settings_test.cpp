@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/settings.h"
+#include "state/settings_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::vector<unsigned char> ReadBytes(const std::string& path) {
 }
 
 void ExpectDefaults() {
-    EXPECT_EQ(g_resolutionIndex, Res800x600);
+    EXPECT_EQ(g_resolutionIndex, ResolutionIndex::Res800x600);
     EXPECT_EQ(g_screenWidth, 800);
     EXPECT_EQ(g_screenHeight, 600);
     EXPECT_EQ(g_colorBits, 32);
@@ -46,7 +47,7 @@ TEST(Settings, RoundTripKeepsEveryValueAndNormalisesTheSwitches) {
     std::string path = dir.Path("menu.inf");
     WriteInts(path, {2, 16, 16, 5, 0, -123456});
     LoadSettings(path.c_str());
-    EXPECT_EQ(g_resolutionIndex, Res1024x768);
+    EXPECT_EQ(g_resolutionIndex, ResolutionIndex::Res1024x768);
     EXPECT_EQ(g_screenWidth, 1024);
     EXPECT_EQ(g_screenHeight, 768);
     EXPECT_EQ(g_colorBits, 16);
@@ -102,7 +103,7 @@ TEST(Settings, MissingShortOrOutOfRangeFilesGiveDefaults) {
 
 TEST(Settings, UnwritableFileIsLeftAlone) {
     TempDir dir;
-    g_resolutionIndex = Res640x480;
+    g_resolutionIndex = ResolutionIndex::Res640x480;
     SaveSettings(dir.Path("no/such/folder/menu.inf").c_str());  // must not crash
     SaveSettings(dir.Path("").c_str());                          // a folder, not a file
     SUCCEED();

@@ -45,13 +45,15 @@ TEST_F(ShotTest, WallStopsTheShotUnlessAMonsterInFrontOfItWasMetFirst) {
         world.SetMap(ShapeBuilder().WallAcrossX(30, 50).Build());
         if (c.monster0X != 0) world.PlaceMonster(0, Vector3(c.monster0X, 0, 0));
         if (c.monster1X != 0) world.PlaceMonster(1, Vector3(c.monster1X, 0, 0));
-        Shoot(Gun1);
+        Shoot(WeaponId::Gun1);
         SCOPED_TRACE(c.name);
         if (c.monster0X != 0) {
-            EXPECT_FLOAT_EQ(g_monsters[0].health, c.hit0 ? 100 - Damage(Gun1, c.monster0X * c.monster0X) : 100);
+            EXPECT_FLOAT_EQ(g_monsters[0].health,
+                            c.hit0 ? 100 - Damage(WeaponId::Gun1, c.monster0X * c.monster0X) : 100);
         }
         if (c.monster1X != 0) {
-            EXPECT_FLOAT_EQ(g_monsters[1].health, c.hit1 ? 100 - Damage(Gun1, c.monster1X * c.monster1X) : 100);
+            EXPECT_FLOAT_EQ(g_monsters[1].health,
+                            c.hit1 ? 100 - Damage(WeaponId::Gun1, c.monster1X * c.monster1X) : 100);
         }
         EXPECT_EQ(g_spawnBloodBurst, c.hit0 || c.hit1 ? 1 : 0);
         EXPECT_EQ(LiveMarks(), c.mark ? 1 : 0);
@@ -65,7 +67,7 @@ TEST_F(ShotTest, BulletMarkSitsOnTheWallFacingTheShooter) {
     GameSrand(4242);
     const int expectedKind = GameRand() % 4;
     GameSrand(4242);
-    Shoot(Gun3);
+    Shoot(WeaponId::Gun3);
     const ImpactMark& mark = g_impactMarks[0];
     EXPECT_FLOAT_EQ(mark.life, 1.0f);
     EXPECT_NEAR(mark.position.x, 29.99f, 1e-4f);
@@ -80,7 +82,7 @@ TEST_F(ShotTest, BulletMarkSitsOnTheWallFacingTheShooter) {
     // A wall beyond the weapon's range is not hit.
     ClearEffectMarks();
     world.SetMap(ShapeBuilder().WallAcrossX(90, 50).Build());
-    Shoot(Gun4);
+    Shoot(WeaponId::Gun4);
     EXPECT_EQ(LiveMarks(), 0);
 }
 
@@ -88,7 +90,7 @@ TEST_F(ShotTest, FullMarkTableLeavesNeitherMarkNorSmoke) {
     TestWorld world;
     world.SetMap(ShapeBuilder().WallAcrossX(30, 50).Build());
     for (ImpactMark& mark : g_impactMarks) mark.life = 0.5f;
-    Shoot(Gun1);
+    Shoot(WeaponId::Gun1);
     EXPECT_EQ(g_spawnImpactSmoke, 0);
     for (const ImpactMark& mark : g_impactMarks) EXPECT_FLOAT_EQ(mark.life, 0.5f);
 }
@@ -96,7 +98,7 @@ TEST_F(ShotTest, FullMarkTableLeavesNeitherMarkNorSmoke) {
 TEST_F(ShotTest, MonsterBeyondTheRangeBleedsAndIsPushedButNotHurt) {
     TestWorld world;
     Monster& m = world.PlaceMonster(0, Vector3(100, 0, 0));
-    Shoot(Gun4);  // 80 units of range, the hitbox ray reaches 150
+    Shoot(WeaponId::Gun4);  // 80 units of range, the hitbox ray reaches 150
     EXPECT_FLOAT_EQ(m.health, 100);
     EXPECT_EQ(g_spawnBloodBurst, 1);
     const Vector3 v = m.body->GetVelocity();  // an impulse of 4 on a body of mass 1
@@ -108,9 +110,9 @@ TEST_F(ShotTest, TwoMonstersOnTheRayBothBleedFromTheOneNearerThePlayer) {
     TestWorld world;
     world.PlaceMonster(0, Vector3(30, 0, 0));
     world.PlaceMonster(1, Vector3(20, 0, 0));
-    Shoot(Gun2);
-    EXPECT_FLOAT_EQ(g_monsters[0].health, 100 - Damage(Gun2, 900));
-    EXPECT_FLOAT_EQ(g_monsters[1].health, 100 - Damage(Gun2, 400));
+    Shoot(WeaponId::Gun2);
+    EXPECT_FLOAT_EQ(g_monsters[0].health, 100 - Damage(WeaponId::Gun2, 900));
+    EXPECT_FLOAT_EQ(g_monsters[1].health, 100 - Damage(WeaponId::Gun2, 400));
     EXPECT_NEAR(g_bloodSpawnPoint.x, 19, 1e-3f);  // the near box's face
     EXPECT_NEAR(g_bloodSpawnPoint.y, 2.5f, 1e-3f);
     // Pushed along the flat view, 4 units of impulse each.
@@ -137,7 +139,7 @@ TEST_F(ShotTest, HitboxIsRaisedAndTurnedWithTheChaseDirection) {
         Monster& m = world.PlaceMonster(0, c.at);
         m.chaseDir = c.chase;
         g_spawnBloodBurst = 0;
-        Shoot(Gun1);
+        Shoot(WeaponId::Gun1);
         EXPECT_EQ(m.health < 100, c.hit) << c.at.x << "," << c.at.y << "," << c.at.z << " chase " << c.chase.x;
         EXPECT_NEAR(m.chaseDir.Length(), 1.0f, 1e-5f);
     }
@@ -151,7 +153,7 @@ TEST_F(ShotTest, KillCountsAndLeavesAPoolOnTheFloorBelow) {
     GameRand();  // the death sound
     const int expectedKind = GameRand() % 2;
     GameSrand(99);
-    Shoot(Gun1);
+    Shoot(WeaponId::Gun1);
     EXPECT_LE(m.health, 0);
     EXPECT_EQ(g_levelKills, 1);
     const BloodDecal& pool = g_bloodDecals[0];
@@ -164,7 +166,7 @@ TEST_F(ShotTest, KillCountsAndLeavesAPoolOnTheFloorBelow) {
     EXPECT_EQ(g_bloodDecals[1].life, 0);
 
     // A dead monster is not hit again.
-    Shoot(Gun1);
+    Shoot(WeaponId::Gun1);
     EXPECT_EQ(g_levelKills, 1);
     EXPECT_EQ(g_bloodDecals[1].life, 0);
 }
@@ -174,14 +176,14 @@ TEST_F(ShotTest, KillHighAboveTheFloorOrWithEveryPoolTakenLeavesNoPool) {
     world.SetMap(ShapeBuilder().Floor(0, 0, 0, 100).Build());
     Player& p = world.PlacePlayer(Vector3(0, 10, 0), Vector3(1, 0, 0));
     world.PlaceMonster(0, Vector3(20, 12.5f, 0), 10);  // 12.5 above the floor
-    Shoot(Gun1);
+    Shoot(WeaponId::Gun1);
     EXPECT_EQ(g_levelKills, 1);
     for (const BloodDecal& pool : g_bloodDecals) EXPECT_EQ(pool.life, 0);
 
     p.position = Vector3(0, 0, 0);
     world.PlaceMonster(1, Vector3(20, 1.25f, 0), 10);
     for (BloodDecal& pool : g_bloodDecals) pool.life = 0.3f;
-    Shoot(Gun1);
+    Shoot(WeaponId::Gun1);
     EXPECT_EQ(g_levelKills, 2);
     for (const BloodDecal& pool : g_bloodDecals) EXPECT_FLOAT_EQ(pool.life, 0.3f);
 }

@@ -65,7 +65,7 @@ TEST(BakedTextures, EveryBmpSlotReadsWithWidthsForPackedRows) {
         EXPECT_EQ(image->width % 4, 0) << slot;
         EXPECT_TRUE(PowerOfTwo(image->width) && PowerOfTwo(image->height)) << slot;
     }
-    for (int slot = SkyBack; slot <= SkyRight; ++slot) {
+    for (int slot = BmpSlot::SkyBack; slot <= BmpSlot::SkyRight; ++slot) {
         Bmp sky = ReadBmp(Slot("bmp", slot));
         EXPECT_EQ(sky->width, sky->height) << slot;
         EXPECT_GE(sky->width, 512) << slot;
@@ -84,7 +84,8 @@ TEST(BakedTextures, SolidSlotsHaveTheirColours) {
         int slot;
         int r, g, b;
     };
-    for (const Case& c : {Case{FadeOverlay, 0, 0, 0}, Case{RadarDotTeam2, 255, 32, 32}, Case{RadarDotTeam1, 32, 255, 64}}) {
+    for (const Case& c : {Case{BmpSlot::FadeOverlay, 0, 0, 0}, Case{BmpSlot::RadarDotTeam2, 255, 32, 32},
+                          Case{BmpSlot::RadarDotTeam1, 32, 255, 64}}) {
         Bmp image = ReadBmp(Slot("bmp", c.slot));
         for (int y = 0; y < image->height; ++y)
             for (int x = 0; x < image->width; ++x) {
@@ -97,8 +98,8 @@ TEST(BakedTextures, SolidSlotsHaveTheirColours) {
 }
 
 TEST(BakedTextures, AdditiveAndMaskPicturesAreBlackOrWhiteWhereTheyMustBe) {
-    Bmp halo = ReadBmp(Slot("bmp", LightHalo)), cross = ReadBmp(Slot("bmp", Crosshair));
-    Bmp radar = ReadBmp(Slot("bmp", Radar));
+    Bmp halo = ReadBmp(Slot("bmp", BmpSlot::LightHalo)), cross = ReadBmp(Slot("bmp", BmpSlot::Crosshair));
+    Bmp radar = ReadBmp(Slot("bmp", BmpSlot::Radar));
     for (const BmpImage* image : {halo.get(), cross.get(), radar.get()}) {
         const int w = image->width, h = image->height;
         EXPECT_LT(Brightness(*image, 0, 0), 2);
@@ -109,8 +110,8 @@ TEST(BakedTextures, AdditiveAndMaskPicturesAreBlackOrWhiteWhereTheyMustBe) {
 
     // Buttons: the mask keeps the background outside the body and blacks it out inside; the
     // plain and the hovered face differ clearly.
-    Bmp mask = ReadBmp(Slot("bmp", ButtonMask)), plain = ReadBmp(Slot("bmp", Button)),
-        hover = ReadBmp(Slot("bmp", ButtonHover));
+    Bmp mask = ReadBmp(Slot("bmp", BmpSlot::ButtonMask)), plain = ReadBmp(Slot("bmp", BmpSlot::Button)),
+        hover = ReadBmp(Slot("bmp", BmpSlot::ButtonHover));
     EXPECT_GT(Brightness(*mask, 0, 0), 250);
     EXPECT_GT(Brightness(*mask, 255, 63), 250);
     EXPECT_LT(Brightness(*mask, 128, 32), 2);
@@ -120,7 +121,7 @@ TEST(BakedTextures, AdditiveAndMaskPicturesAreBlackOrWhiteWhereTheyMustBe) {
     EXPECT_GT(std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]), 60);
 
     // Cursor: the arrow's tip at (32, 52) from the bottom-left, bright over a black mask.
-    Bmp cursor = ReadBmp(Slot("bmp", Cursor)), cursorMask = ReadBmp(Slot("bmp", CursorMask));
+    Bmp cursor = ReadBmp(Slot("bmp", BmpSlot::Cursor)), cursorMask = ReadBmp(Slot("bmp", BmpSlot::CursorMask));
     EXPECT_GT(Brightness(*cursor, 32, 50), 150);
     EXPECT_LT(Brightness(*cursorMask, 32, 50), 5);
     EXPECT_LT(Brightness(*cursor, 31, 56), 5);  // nothing above the tip
@@ -130,7 +131,7 @@ TEST(BakedTextures, AdditiveAndMaskPicturesAreBlackOrWhiteWhereTheyMustBe) {
 }
 
 TEST(BakedTextures, WeaponStripHoldsFourIconsOnBlack) {
-    Bmp strip = ReadBmp(Slot("bmp", WeaponStrip));
+    Bmp strip = ReadBmp(Slot("bmp", BmpSlot::WeaponStrip));
     ASSERT_EQ(strip->width, 64);
     ASSERT_EQ(strip->height, 256);
     for (int icon = 0; icon < 4; ++icon) {
@@ -165,9 +166,11 @@ TEST(BakedTextures, LoadingPictureKeepsTheCornerOfItsTextsPlain) {
 }
 
 TEST(BakedTextures, EveryTgaSlotReadsAndTheDrawnOnesCarryAlpha) {
-    const int drawn[] = {BloodParticle, ImpactMark0, ImpactMark1, ImpactMark2, ImpactMark3, MuzzleFlash, Smoke,
-                         FontGlyphs, BloodDecal, DamageFlash1, DamageFlash2, DamageFlash3, HealthGaugeBack,
-                         HealthGaugeFill, HealthGaugeOver};
+    const int drawn[] = {TgaSlot::BloodParticle,   TgaSlot::ImpactMark0,     TgaSlot::ImpactMark1,
+                         TgaSlot::ImpactMark2,     TgaSlot::ImpactMark3,     TgaSlot::MuzzleFlash,
+                         TgaSlot::Smoke,           TgaSlot::FontGlyphs,      TgaSlot::BloodDecal,
+                         TgaSlot::DamageFlash1,    TgaSlot::DamageFlash2,    TgaSlot::DamageFlash3,
+                         TgaSlot::HealthGaugeBack, TgaSlot::HealthGaugeFill, TgaSlot::HealthGaugeOver};
     for (int slot = 0; slot < kTgaTextureCount; ++slot) {
         Tga tga(Slot("tga", slot));
         ASSERT_TRUE(tga.ok) << slot;
@@ -186,11 +189,11 @@ TEST(BakedTextures, EveryTgaSlotReadsAndTheDrawnOnesCarryAlpha) {
         EXPECT_GT(solid, 0) << slot;
     }
     // Damage overlays leave the centre of the screen clear; effect sprites fade out at the corners.
-    for (int slot : {BloodDecal, DamageFlash1, DamageFlash2, DamageFlash3}) {
+    for (int slot : {TgaSlot::BloodDecal, TgaSlot::DamageFlash1, TgaSlot::DamageFlash2, TgaSlot::DamageFlash3}) {
         Tga tga(Slot("tga", slot));
         EXPECT_LT(tga.At(tga.image.width / 2, tga.image.height / 2)[3], 40) << slot;
     }
-    for (int slot : {BloodParticle, ImpactMark0, ImpactMark1, ImpactMark2, ImpactMark3, MuzzleFlash, Smoke}) {
+    for (int slot : {TgaSlot::BloodParticle, TgaSlot::ImpactMark0, TgaSlot::ImpactMark1, TgaSlot::ImpactMark2, TgaSlot::ImpactMark3, TgaSlot::MuzzleFlash, TgaSlot::Smoke}) {
         Tga tga(Slot("tga", slot));
         EXPECT_EQ(tga.At(0, 0)[3], 0) << slot;
         EXPECT_GT(tga.At(tga.image.width / 2, tga.image.height / 2)[3], 100) << slot;
@@ -200,7 +203,7 @@ TEST(BakedTextures, EveryTgaSlotReadsAndTheDrawnOnesCarryAlpha) {
 TEST(BakedTextures, HealthFillReadsWhenCroppedFromTheBottom) {
     // The fill is shown from its bottom edge up to the health fraction: liquid must be there low
     // down and at three quarters, in both fills, over the gauge's own tube.
-    Tga back(Slot("tga", HealthGaugeBack)), fill(Slot("tga", HealthGaugeFill)), over(Slot("tga", HealthGaugeOver));
+    Tga back(Slot("tga", TgaSlot::HealthGaugeBack)), fill(Slot("tga", TgaSlot::HealthGaugeFill)), over(Slot("tga", TgaSlot::HealthGaugeOver));
     const int w = fill.image.width, h = fill.image.height;
     for (float f : {0.1f, 0.5f, 0.75f, 0.9f}) {
         const int y = int(f * float(h));
@@ -220,7 +223,7 @@ TEST(BakedTextures, HealthFillReadsWhenCroppedFromTheBottom) {
 }
 
 TEST(BakedTextures, FontSheetHoldsEveryPrintableGlyphInBothHalves) {
-    Tga sheet(Slot("tga", FontGlyphs));
+    Tga sheet(Slot("tga", TgaSlot::FontGlyphs));
     ASSERT_EQ(sheet.image.width, 512);
     ASSERT_EQ(sheet.image.height, 512);
     ASSERT_EQ(sheet.image.components, 4);

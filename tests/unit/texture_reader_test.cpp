@@ -10,7 +10,7 @@
 #include "platform/dib.h"
 #include "render/texture_tga.h"
 #include "render/textures.h"
-#include "tests/unit/texture_test_files.h"
+#include "tests/support/texture_test_files.h"
 
 using namespace texture_test;
 
@@ -244,8 +244,8 @@ TEST(TgaTextureRecord, StartsEmptyAndReleaseDropsOnlyThePixels) {
     EXPECT_EQ(record.width, 0);
     EXPECT_EQ(record.components, 0);
     // Refusals need no GL context: they stop before any texture is made.
-    EXPECT_FALSE(record.Load(nullptr, Trilinear));
-    EXPECT_FALSE(record.Load("/nonexistent/tex.tga", Trilinear));
+    EXPECT_FALSE(record.Load(nullptr, TextureFilter::Trilinear));
+    EXPECT_FALSE(record.Load("/nonexistent/tex.tga", TextureFilter::Trilinear));
     EXPECT_EQ(record.glName, kNoTexture);
 
     record.glName = 5;

@@ -28,6 +28,7 @@ TEST(WeaponSpecs, DamageFalloffByDistance) {
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(DamageFalloff(c.d2, c.rangeSquared), c.expected) << c.d2 << " / " << c.rangeSquared;
     FillWeaponSpecs();
-    EXPECT_FLOAT_EQ(g_weaponShotEffects[Gun3].monsterDamage * DamageFalloff(11300, g_weaponSpecs[Gun3].rangeSquared),
+    EXPECT_FLOAT_EQ(g_weaponShotEffects[WeaponId::Gun3].monsterDamage *
+                        DamageFalloff(11300, g_weaponSpecs[WeaponId::Gun3].rangeSquared),
                     60);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/screen_state.h"
+#include "state/screen_state.h"
 #include "world/game_mode.h"
 #include "world/player.h"
 #include "world/weapon_switch.h"
@@ -18,10 +18,10 @@ Player Armed(int weapon, std::initializer_list<int> loaded, float raise = 1.0f) 
 class WeaponSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_screenState = InGame;
-        g_gameMode = SinglePlayer;
+        g_screenState = ScreenId::InGame;
+        g_gameMode = GameMode::SinglePlayer;
     }
-    void TearDown() override { g_gameMode = SinglePlayer; }
+    void TearDown() override { g_gameMode = GameMode::SinglePlayer; }
 };
 }  // namespace
 
@@ -33,18 +33,18 @@ TEST_F(WeaponSwitchTest, SearchForTheNextOrPreviousLoadedWeapon) {
         int32_t mode;
         int expected;
     } cases[] = {
-        {0, {0, 1, 2, 3}, true, SinglePlayer, 1},
-        {3, {0, 1, 2, 3}, true, SinglePlayer, 0},   // nothing above: the search leaves 0
-        {1, {0, 1}, true, SinglePlayer, 0},
-        {0, {0, 3}, true, SinglePlayer, 3},         // empty slots are skipped
-        {2, {0, 1, 2, 3}, false, SinglePlayer, 1},
-        {0, {2, 3}, false, SinglePlayer, 3},        // wraps to the highest loaded
-        {2, {2}, false, SinglePlayer, 2},           // wraps to itself
-        {1, {}, false, SinglePlayer, 0},            // nothing anywhere
-        {3, {0, 1, 2, 3}, true, Host, 2},           // a LAN game skips the first two guns
-        {2, {0, 1, 2, 3}, true, Host, 3},
-        {1, {0, 1, 2, 3}, false, Host, 2},
-        {2, {1, 2, 3}, false, Host, 1},             // going down, only weapon 0 is turned into 2
+        {0, {0, 1, 2, 3}, true, GameMode::SinglePlayer, 1},
+        {3, {0, 1, 2, 3}, true, GameMode::SinglePlayer, 0},   // nothing above: the search leaves 0
+        {1, {0, 1}, true, GameMode::SinglePlayer, 0},
+        {0, {0, 3}, true, GameMode::SinglePlayer, 3},         // empty slots are skipped
+        {2, {0, 1, 2, 3}, false, GameMode::SinglePlayer, 1},
+        {0, {2, 3}, false, GameMode::SinglePlayer, 3},        // wraps to the highest loaded
+        {2, {2}, false, GameMode::SinglePlayer, 2},           // wraps to itself
+        {1, {}, false, GameMode::SinglePlayer, 0},            // nothing anywhere
+        {3, {0, 1, 2, 3}, true, GameMode::Host, 2},           // a LAN game skips the first two guns
+        {2, {0, 1, 2, 3}, true, GameMode::Host, 3},
+        {1, {0, 1, 2, 3}, false, GameMode::Host, 2},
+        {2, {1, 2, 3}, false, GameMode::Host, 1},             // going down, only weapon 0 is turned into 2
     };
     for (const Case& c : cases) {
         g_gameMode = c.mode;
@@ -96,7 +96,7 @@ TEST_F(WeaponSwitchTest, KeyActsOncePerPressAndOnlyForALivePlayerInGame) {
     p.health = 0;
     EXPECT_FALSE(ApplyWeaponSwitchKey(p, true, true, latch));
     p.health = 100;
-    g_screenState = Pause;
+    g_screenState = ScreenId::Pause;
     EXPECT_FALSE(ApplyWeaponSwitchKey(p, true, true, latch));
     EXPECT_EQ(latch, 0);
     EXPECT_EQ(p.weapon, 2);

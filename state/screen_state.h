@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 
-// Which screen the frame function shows; 0 is the game itself.
-enum ScreenId : int32_t {
+// Which screen the frame function shows; 0 is the game itself. Written by the menus (frontend/), the
+// renderer initialisation (back to the main menu) and the level end.
+namespace ScreenId {
+enum : int32_t {
     InGame = 0,
     MainMenu = 1,
     Pause = 4,
@@ -21,5 +23,6 @@ enum ScreenId : int32_t {
     MissionBriefing = 82,
     QuitQuestion = 90,
 };
+}
 
 extern int32_t g_screenState;

@@ -14,9 +14,9 @@
 #include "platform/dib.h"
 #include "platform/random.h"
 #include "render/ms3d_model.h"
+#include "tests/support/level_game_dir.h"
 #include "tests/support/ms3d_checks.h"
 #include "tests/support/png_writer.h"
-#include "tests/unit/level_game_dir.h"
 #include "world/collision_model.h"
 #include "world/game_mode.h"
 #include "world/level.h"
@@ -80,13 +80,13 @@ class BakedMapTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         g_careerMode = 0;
-        g_gameMode = SinglePlayer;
+        g_gameMode = GameMode::SinglePlayer;
         GameSrand(unsigned(GetParam()));
         StartPose();
     }
     void TearDown() override {
         if (g_simulator) UnloadLevel();
-        g_gameMode = SinglePlayer;
+        g_gameMode = GameMode::SinglePlayer;
     }
     LevelGameDir dir_;
 };
@@ -208,7 +208,7 @@ void ExpectSpawnPointsHoldBodies(int level) {
         if (p.body) bodies.push_back(p.body);
     for (int i = 0; i <= g_lastMonsterIndex; ++i)
         if (g_monsters[i].body) bodies.push_back(g_monsters[i].body);
-    ASSERT_EQ(bodies.size(), g_gameMode == Host ? 2u : 9u);
+    ASSERT_EQ(bodies.size(), g_gameMode == GameMode::Host ? 2u : 9u);
     for (int round = 0; round < points; ++round) {
         std::vector<int> at(bodies.size(), -1);
         for (size_t b = 0; b < bodies.size(); ++b) {
@@ -251,7 +251,7 @@ void ExpectSpawnPointsHoldBodies(int level) {
 TEST_P(BakedMapTest, SpawnPointsHoldEveryBodyInSinglePlayer) { ExpectSpawnPointsHoldBodies(GetParam()); }
 
 TEST_P(BakedMapTest, SpawnPointsHoldEveryBodyAsHost) {
-    g_gameMode = Host;
+    g_gameMode = GameMode::Host;
     ExpectSpawnPointsHoldBodies(GetParam());
 }
 

@@ -19,5 +19,5 @@ void Monster::Init(Simulator* simulator, Vector3 parkPosition, int32_t newSlot) 
     deathTimer = 8.0f;
     animTimer = 0;
     growlTimer = 0;
-    state = Spawned;
+    state = MonsterState::Spawned;
 }

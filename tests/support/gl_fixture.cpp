@@ -1,4 +1,4 @@
-#include "tests/gl/gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 
 #include <SDL.h>
 #include <sys/stat.h>

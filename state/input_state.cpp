@@ -1,4 +1,5 @@
-#include "shell/input.h"
+#include "state/input_state.h"
 
 uint8_t g_keys[256] = {};
 uint8_t g_windowActive = 1;
+uint8_t g_keyLatch = 0;

@@ -1,4 +1,4 @@
-#include "shell/frame_clock.h"
+#include "state/frame_clock.h"
 
 #include <cstring>
 

@@ -1,3 +1,3 @@
-#include "shell/data_file.h"
+#include "state/data_file.h"
 
 FILE* g_dataFile = nullptr;

@@ -10,14 +10,15 @@
 #include <string>
 
 #include "frontend/campaign.h"
-#include "frontend/screen_state.h"
 #include "platform/random.h"
 #include "platform/seams.h"
 #include "render/mdl_model.h"
 #include "render/ms3d_model.h"
-#include "shell/frame.h"
-#include "shell/settings.h"
-#include "tests/unit/level_game_dir.h"
+#include "state/campaign_state.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
+#include "tests/support/level_game_dir.h"
 #include "world/collision_model.h"
 #include "world/game_mode.h"
 #include "world/game_tick.h"
@@ -30,7 +31,7 @@
 #include "world/player.h"
 #include "world/shared_assets.h"
 #include "world/spawn_points.h"
-#include "world/weapons.h"
+#include "world/weapon_view_models.h"
 
 namespace {
 const float kFrameTime = 2.0f;     // 20 ms frames
@@ -99,15 +100,16 @@ TEST(ScriptedFight, CampaignLevelIsWonByShootingAndEndsIntoTheNextMission) {
     LoadMonsterAssets();  // the hitboxes; without pictures no GL call is made
     FillWeaponSpecs();
     GameSrand(2024);
-    g_gameMode = SinglePlayer;
+    g_gameMode = GameMode::SinglePlayer;
     g_soundEnabled = 0;
     g_careerMode = 1;
-    g_difficulty = Easy;
+    g_difficulty = Difficulty::Easy;
     g_levelNumber = 1;
     g_careerSpare = 0;
+    g_saveCareerHook = SaveCareer;  // as the game's start-up installs it
     g_playerStartPos = Vector3(-70, 3, -107);
     g_playerStartDir = Vector3(1, 0, 0);
-    g_screenState = InGame;
+    g_screenState = ScreenId::InGame;
     LoadLevel(1);
     ASSERT_EQ(g_killTarget, 15);
     SetVirtualCursor(true, 320, 240);
@@ -118,7 +120,7 @@ TEST(ScriptedFight, CampaignLevelIsWonByShootingAndEndsIntoTheNextMission) {
     int32_t mostKills = 0;
     Monster* target = nullptr;
     bool wasDead = false;
-    while (g_screenState == InGame && frames < kMaxFrames) {
+    while (g_screenState == ScreenId::InGame && frames < kMaxFrames) {
         ++frames;
         g_frameTime = kFrameTime;
         for (int k = 0; k <= g_lastSpawnPoint; ++k) g_spawnPoints[k].readyTimer += 0.01f * g_frameTime;
@@ -160,7 +162,7 @@ TEST(ScriptedFight, CampaignLevelIsWonByShootingAndEndsIntoTheNextMission) {
     EXPECT_GE(frames - wonAt, 150);  // three seconds of victory before the level ends
     EXPECT_LE(frames - wonAt, 151);
     EXPECT_GE(shotsFired, 15);
-    EXPECT_EQ(g_screenState, MissionIntro);
+    EXPECT_EQ(g_screenState, ScreenId::MissionIntro);
     EXPECT_EQ(g_levelNumber, 2);
     EXPECT_EQ(g_levelKills, 0);
     EXPECT_EQ(g_simulator, nullptr);
@@ -169,7 +171,7 @@ TEST(ScriptedFight, CampaignLevelIsWonByShootingAndEndsIntoTheNextMission) {
     unsigned char bytes[12] = {};
     EXPECT_EQ(std::fread(bytes, 1, 12, career), 12u);
     std::fclose(career);
-    EXPECT_EQ(bytes[0], Easy);
+    EXPECT_EQ(bytes[0], Difficulty::Easy);
     EXPECT_EQ(bytes[4], 2);
 
     for (MdlModel& model : g_monsterModels) model.Release();
@@ -177,6 +179,6 @@ TEST(ScriptedFight, CampaignLevelIsWonByShootingAndEndsIntoTheNextMission) {
     g_careerMode = 0;
     g_difficulty = 0;
     g_levelNumber = 1;
-    g_screenState = MainMenu;
+    g_screenState = ScreenId::MainMenu;
     g_soundEnabled = 1;
 }

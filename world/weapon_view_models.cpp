@@ -1,4 +1,4 @@
-#include "world/weapons.h"
+#include "world/weapon_view_models.h"
 
 MdlModel g_weaponViewModels[kWeaponCount];
 

@@ -1,10 +1,10 @@
 // The gun of one player, once per update: the switch animation, the fire test and the re-arm of the
 // first gun on release.
-#include "shell/frame.h"
+#include "state/frame_state.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/shots.h"
-#include "world/weapons.h"
+#include "world/weapon_view_models.h"
 
 namespace {
 const float kRaiseRate = 0.02f;  // a full switch from -1 takes one second
@@ -29,5 +29,5 @@ void Player::UpdateWeapon(bool local) {
     if (triggerHeld && weaponRaise >= 1.0f && fireTimer >= interval && ammo[weapon] > 0) FireShot(*this);
 
     // The first gun fires as fast as the player clicks.
-    if (weapon == Gun1 && triggerReleased) fireTimer = g_weaponSpecs[Gun1].fireInterval;
+    if (weapon == WeaponId::Gun1 && triggerReleased) fireTimer = g_weaponSpecs[WeaponId::Gun1].fireInterval;
 }

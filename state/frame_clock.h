@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// Millisecond clock restarted by the renderer initialisation.
+// Millisecond clock: started by the renderer initialisation at every window creation, read by the
+// frame function.
 struct FrameClock {
     int64_t ticksPerSecond;
     float secondsPerTick;

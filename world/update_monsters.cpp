@@ -54,18 +54,6 @@ void DropPrize(const Vector3& p) {
 }
 }  // namespace
 
-void Monster::Respawn(Vector3 at) {
-    body->SetActive(true);
-    body->SetPosition(at);
-    position = at;
-    health = 100;
-    deathTimer = 0;
-    animTimer = 0;
-    growlTimer = 0;
-    state = Spawned;
-    g_monsterModels[slot].SelectSequence(MonsterSequence::Alive);
-}
-
 void UpdateMonsters() {
     RespawnOneMonster();
     for (int i = 0; i <= g_lastMonsterIndex; ++i) {
@@ -73,10 +61,11 @@ void UpdateMonsters() {
         if (m.team == 0) continue;
         const Vector3 p = m.body->GetPosition();
         if (m.health > 0) m.UpdateAi();
-        if (m.state != DeathHandled && m.health <= 0) {
+        if (m.state != MonsterState::DeathHandled && m.health <= 0) {
             DropPrize(p);
-            m.state = DeathHandled;
-            g_monsterModels[m.slot].SelectSequence(GameRand() % 2 == 0 ? MonsterSequence::DeathA : MonsterSequence::DeathB);
+            m.state = MonsterState::DeathHandled;
+            g_monsterModels[m.slot].SelectSequence(GameRand() % 2 == 0 ? MonsterSequence::DeathA
+                                                                       : MonsterSequence::DeathB);
             m.body->SetActive(false);  // the corpse leaves the simulation
         }
     }

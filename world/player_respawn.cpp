@@ -1,34 +1,17 @@
-#include "world/player.h"
-
+// A player back in play: at a spawn point, facing the middle of the map, with full health and the
+// ammunition the mode and the mission hand out.
 #include "audio/global_sounds.h"
-#include "frontend/campaign.h"
+#include "platform/random.h"
+#include "state/campaign_state.h"
+#include "state/settings_state.h"
 #include "world/game_mode.h"
 #include "world/level_state.h"
 #include "world/physics_kit.h"
-#include "platform/random.h"
-#include "shell/settings.h"
+#include "world/player.h"
+#include "world/player_internal.h"
 #include "world/spawn_points.h"
 
-Player g_players[2];
-
 namespace {
-const float kBodyDiameter = 2.5f;
-
-void SetWeaponsReady(Player& p) {
-    p.spareFlag1 = 0;
-    p.spareWord1 = 0;
-    p.weaponRaise = 1.0f;
-    p.weapon = p.shownWeapon = g_gameMode == Host ? 2 : 0;  // a LAN game starts with the third gun
-    p.raiseOffset = 0;
-    p.recoilPhase = 0;
-    p.spareFlag2 = 0;
-}
-
-void SetAmmo(Player& p, int a0, int a1, int a2, int a3) {
-    const int first[4] = {a0, a1, a2, a3};
-    for (int i = 0; i < 10; ++i) p.ammo[i] = i < 4 ? first[i] : 0;
-}
-
 const int kSpawnDraws = 100;
 
 // The spawn point a respawn uses: drawn among the first ten until a draw finds a ready one, counting only
@@ -47,50 +30,6 @@ int ChooseSpawnPoint() {
     return longest;
 }
 }  // namespace
-
-void Player::Init(Simulator* simulator, const Vector3* startPosition, const Vector3* direction, int32_t newSlot) {
-    position = *startPosition;
-    viewDir = *direction;
-    pitch = 0;
-    slot = newSlot;
-    team = 1;
-
-    body = simulator->CreateRigidBody();
-    if (body) {
-        body->SetSleepThreshold(0.01f);
-        body->SetCollideConnected(true);
-        if (BodyGeometry* geometry = body->AddGeometry()) geometry->SetSphereDiameter(kBodyDiameter);
-        body->UpdateBoundingInfo();
-        body->SetPosition(*startPosition);
-    }
-
-    health = 100;
-    deathTimer = 0;
-    animTimer = 0;
-    if (g_gameMode == SinglePlayer) SetAmmo(*this, 80, 0, 0, 0);
-    else if (g_gameMode == Host) SetAmmo(*this, 0, 0, 20, 70);
-    SetWeaponsReady(*this);
-
-    if (newSlot == 1) {  // the other LAN player waits out of the world until it joins
-        if (body) body->SetActive(false);
-        deathTimer = animTimer = 20.0f;
-        health = -100;
-    }
-}
-
-void Player::InitWithoutBody(const Vector3* startPosition, const Vector3* direction, int32_t newSlot) {
-    position = *startPosition;
-    viewDir = *direction;
-    pitch = 0;
-    slot = newSlot;
-    health = 100;
-    deathTimer = 0;
-    animTimer = 0;
-    SetAmmo(*this, 0, 100, 20, 0);
-    alive = 1;
-    SetWeaponsReady(*this);
-    weapon = shownWeapon = 0;
-}
 
 void Player::Respawn(int32_t) {
     if (body) body->SetActive(true);
@@ -124,17 +63,17 @@ void Player::Respawn(int32_t) {
     alive = 1;
     SetWeaponsReady(*this);
     deadFlag = 0;
-    moveState = Still;
+    moveState = PlayerMoveState::Still;
     if (g_soundEnabled == 1) g_pickupSound.Play();
 }
 
 void RespawnPlayer(int32_t slot) {
-    if (g_gameMode == Host) {
+    if (g_gameMode == GameMode::Host) {
         Player& p = g_players[slot];
         p.Respawn(slot);
         SetAmmo(p, 0, 0, 20, 70);
         p.weapon = p.shownWeapon = 2;
-    } else if (g_gameMode == SinglePlayer) {
+    } else if (g_gameMode == GameMode::SinglePlayer) {
         g_players[0].Respawn(slot);
     }
 }

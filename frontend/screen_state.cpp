@@ -1,3 +1,0 @@
-#include "frontend/screen_state.h"
-
-int32_t g_screenState = MainMenu;
