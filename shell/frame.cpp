@@ -32,7 +32,7 @@
 //   [ ] 21 identity, DrawMuzzleFlash
 //   [ ] 22 copy the frame into g_sceneTexture
 //   [ ] 23 tone pass and four blur passes
-//   [ ] 24 DrawHud
+//   [x] 24 DrawHud
 //   [x] 25 CheckLevelEnd
 //
 // Menu frame (g_screenState not 0, also right after the level ended):
@@ -45,6 +45,7 @@
 #include <GL/gl.h>
 
 #include "audio/menu_music.h"
+#include "frontend/hud.h"
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
 #include "render/ms3d_model.h"
@@ -106,6 +107,7 @@ void RunGameFrame() {
     glLoadIdentity();
     UpdateCameraAndListener(0, 1);
 
+    DrawHud();
     CheckLevelEnd();
 }
 

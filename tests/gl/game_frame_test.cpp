@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontend/campaign.h"
+#include "frontend/hud.h"
 #include "platform/random.h"
 #include "platform/seams.h"
 #include "shell/frame.h"
@@ -26,6 +27,7 @@
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/player.h"
+#include "world/prizes.h"
 
 namespace {
 class GameFrameTest : public GlTest {
@@ -118,4 +120,22 @@ TEST_F(GameFrameTest, ReachingTheKillTargetEndsTheLevelInTheIntroAfterThreeSecon
     FILE* career = std::fopen("base/career.inf", "rb");
     ASSERT_NE(career, nullptr) << "the campaign file is saved";
     std::fclose(career);
+}
+
+TEST_F(GameFrameTest, TheHudRunsItsMessagesAndDamageFlashInGameFramesOnly) {
+    StartCampaignLevel(1);
+    g_ammoMessageTimer = 1.0f;
+    g_damageFlashPhase = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        g_players[0].hurtFlash = 1.0f;
+        Frame();  // 20 ms
+    }
+    EXPECT_NEAR(g_ammoMessageTimer, 1.0f - 10 * 0.004f, 1e-4);
+    EXPECT_NEAR(g_damageFlashPhase, 10 * 0.08f, 1e-4);
+
+    // Paused: both stand still.
+    g_screenState = ScreenId::Pause;
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_NEAR(g_ammoMessageTimer, 1.0f - 10 * 0.004f, 1e-4);
+    EXPECT_NEAR(g_damageFlashPhase, 10 * 0.08f, 1e-4);
 }

@@ -1,0 +1,38 @@
+// How the level stands: the level-won picture and text, the death overlay and text, the kill counter.
+#include <GL/gl.h>
+
+#include "frontend/hud_internal.h"
+#include "render/fonts.h"
+#include "render/screen_quad.h"
+#include "render/textures.h"
+#include "world/game_mode.h"
+#include "world/level_state.h"
+#include "world/player.h"
+
+void DrawLevelOutcome(float health, const Player& player) {
+    const bool won = g_levelKills >= g_killTarget;
+    if (won) {
+        // Fades in over the 2 s after the target is reached.
+        glEnable(GL_BLEND);
+        glColor4f(1, 1, 1, 0.5f * g_levelEndTimer);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        DrawScreenQuad(g_bmpTextures[BmpSlot::RoundWonOverlay], 0, 0, 800, 600);
+        glDisable(GL_BLEND);
+    }
+    if (health <= 1) {
+        if (g_gameMode == GameMode::SinglePlayer) {
+            PrintLargeText(245, 270, 1, "    Death!");
+        } else if (g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) {
+            // In a LAN game the screen darkens with the player's death timer.
+            glEnable(GL_BLEND);
+            glDisable(GL_DEPTH_TEST);
+            glColor4f(1, 1, 1, player.deathTimer);
+            glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+            DrawScreenQuad(g_bmpTextures[BmpSlot::FadeOverlay], 0, 0, 800, 600);
+            glDisable(GL_BLEND);
+            PrintLargeText(245, 280, 1, "    Death!");
+        }
+    }
+    if (won) PrintLargeText(230, 315, 1, "   Zombies killed!");
+    PrintLargeText(550, 575, 1, "ZOMBIES %1i/%1i", g_levelKills, g_killTarget);
+}
