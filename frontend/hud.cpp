@@ -3,7 +3,7 @@
 //   [x] the scene copy replaces the frame, its bloom is added
 //   [x] lighting and depth test off, crosshair
 //   [x] health gauge
-//   [ ] LAN scores (host and client)
+//   [x] LAN scores (host and client)
 //   [x] health number, weapon strip with the ammunition counts
 //   [x] pick-up messages and their timers, damage overlay
 //   [x] level-won picture, death, level-won text, kill counter
@@ -49,6 +49,7 @@ void DrawHud() {
     glDisable(GL_BLEND);
 
     DrawHealthGauge(health);
+    if (g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) DrawNetworkScores();
     DrawHealthNumber(health);
     DrawWeaponStrip(player);
     DrawPickupMessages();

@@ -32,7 +32,8 @@ void DrawRadar(const Player& player) {
     const float angle = float(HeadingDelta(view, Vector3(0, 0, 1)) * 57.29578 - 180);
     for (int32_t k = 0; k <= g_lastMonsterIndex; ++k) {
         const Monster& monster = g_monsters[k];
-        const bool inPlay = (monster.team == 1 || monster.team == 2) && monster.health > 0;
+        // A LAN game's monster records have no bodies.
+        const bool inPlay = (monster.team == 1 || monster.team == 2) && monster.health > 0 && monster.body;
         if (!inPlay) continue;
         // A square window of about 35 world units each way.
         const Vector3 d = (monster.body->GetPosition() - player.position) * 1.75f;

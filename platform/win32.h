@@ -208,3 +208,57 @@ DWORD timeGetTime();
 
 // Shell
 HINSTANCE ShellExecuteA(HWND window, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory, int show);
+
+// Winsock: IPv4 datagram sockets on POSIX sockets. A SOCKET is -1 (INVALID_SOCKET) when it is no socket.
+typedef intptr_t SOCKET;
+typedef unsigned short u_short;  // the same types as the C library's own u_short and u_long
+typedef unsigned long u_long;
+enum : SOCKET { INVALID_SOCKET = -1 };
+enum : int { SOCKET_ERROR = -1 };
+enum : int { AF_INET = 2, SOCK_DGRAM = 2, IPPROTO_UDP = 17 };
+enum : int { SOL_SOCKET = 0xffff, SO_BROADCAST = 0x0020 };
+enum : long { FIONBIO = 0x8004667EL };
+enum : uint32_t { INADDR_ANY = 0x00000000u, INADDR_BROADCAST = 0xffffffffu };
+
+#define MAKEWORD(lo, hi) ((WORD)(((BYTE)(lo)) | (((WORD)(BYTE)(hi)) << 8)))
+
+struct WSADATA {
+    WORD wVersion;      // the version granted: the low byte major, the high byte minor
+    WORD wHighVersion;  // the highest version offered
+    char szDescription[257];
+    char szSystemStatus[129];
+    unsigned short iMaxSockets;
+    unsigned short iMaxUdpDg;
+    char* lpVendorInfo;
+};
+
+struct IN_ADDR {
+    uint32_t s_addr;  // network byte order
+};
+struct SOCKADDR_IN {
+    short sin_family;
+    u_short sin_port;  // network byte order
+    IN_ADDR sin_addr;
+    char sin_zero[8];
+};
+struct SOCKADDR {
+    u_short sa_family;
+    char sa_data[14];
+};
+static_assert(sizeof(SOCKADDR_IN) == 16 && sizeof(SOCKADDR) == 16, "same sizes as the platform's");
+
+// Grants version 2.0 to any request for 2.0 or later; 0 on success.
+int WSAStartup(WORD versionRequested, WSADATA* data);
+int WSACleanup();
+SOCKET socket(int family, int type, int protocol);
+int bind(SOCKET s, const SOCKADDR* address, int addressLength);
+int gethostname(char* name, int nameLength);
+// FIONBIO only: *argument nonzero makes the socket non-blocking.
+int ioctlsocket(SOCKET s, long command, u_long* argument);
+// SOL_SOCKET with SO_BROADCAST only.
+int setsockopt(SOCKET s, int level, int option, const char* value, int valueLength);
+int sendto(SOCKET s, const char* buffer, int length, int flags, const SOCKADDR* to, int toLength);
+// A datagram longer than the buffer fills it and gives SOCKET_ERROR; the rest of it is lost.
+int recvfrom(SOCKET s, char* buffer, int length, int flags, SOCKADDR* from, int* fromLength);
+int closesocket(SOCKET s);
+u_short htons(u_short value);

@@ -11,12 +11,12 @@
 // Game frame (g_screenState 0):
 //   [x]  1 clear, identity, blend off, lighting on, white
 //   [x]  2 advance the spawn points' ready timers
-//   [x]  3 RunGameTick (single player)       [ ] UpdateLanHost / UpdateLanClient
+//   [x]  3 RunGameTick (single player), UpdateLanHost (host), UpdateLanClient (client)
 //   [ ]  4 DrawWeaponViewModel
 //   [x]  5 lighting off                       [ ] bind g_lightProgram
 //   [ ]  6 SelectNearestLights
 //   [x]  7 UpdateCameraAndListener(0, 0)
-//   [ ]  8 free the LAN event slots after a host send
+//   [x]  8 free the LAN event slots after a host send
 //   [x]  9 GL_LIGHT1 at (1000, 1000, 0, 1)
 //   [ ] 10 "ambientColor" (0.25, 0.25, 0.25, 1)
 //   [ ] 11 identity into g_inverseModelview, lights to object space
@@ -46,12 +46,15 @@
 
 #include "audio/menu_music.h"
 #include "frontend/hud.h"
+#include "lan/lan_client.h"
+#include "lan/lan_host.h"
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
 #include "render/ms3d_model.h"
 #include "render/textures.h"
 #include "state/frame_clock.h"
 #include "state/frame_state.h"
+#include "state/lan_packets.h"
 #include "state/screen_state.h"
 #include "state/tone_state.h"
 #include "world/camera.h"
@@ -94,9 +97,16 @@ void RunGameFrame() {
 
     for (int k = 0; k <= g_lastSpawnPoint; ++k) g_spawnPoints[k].readyTimer += 0.01f * g_frameTime;
     if (g_gameMode == GameMode::SinglePlayer) RunGameTick();
+    else if (g_gameMode == GameMode::Host) UpdateLanHost(kLanPort);
+    else if (g_gameMode == GameMode::Client) UpdateLanClient(kLanPort);
 
     glDisable(GL_LIGHTING);
     UpdateCameraAndListener(0, 0);
+    // An event travels in exactly one host packet: played here, then freed after the send.
+    if (g_hostSentThisFrame) {
+        g_hostSentThisFrame = 0;
+        FreeNetEvents();
+    }
 
     static const float kLight1Position[4] = {1000, 1000, 0, 1};
     glLightfv(GL_LIGHT1, GL_POSITION, kLight1Position);

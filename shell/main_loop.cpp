@@ -9,6 +9,8 @@
 
 #include "audio/global_sounds.h"
 #include "frontend/campaign.h"
+#include "lan/lan_host.h"
+#include "lan/lan_socket.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 #include "shell/window.h"
@@ -16,6 +18,7 @@
 #include "state/input_state.h"
 #include "state/loop_requests.h"
 #include "state/settings_state.h"
+#include "world/level.h"
 #include "world/level_end.h"
 
 #ifndef MORVALEN_STATS_URL
@@ -68,6 +71,8 @@ bool RecreateGameWindow() {
 
 int WinMain(HINSTANCE, HINSTANCE, char*, int) {
     g_saveCareerHook = SaveCareer;
+    g_startLanHostHook = StartLanHost;
+    g_stopLanHook = StopLan;
     LoadSettings(kSettingsPath);
     OpenAudioDevice();
     LoadGlobalSounds();

@@ -8,6 +8,7 @@
 #include "audio/global_sounds.h"
 #include "state/frame_state.h"
 #include "world/game_mode.h"
+#include "world/net_event_sounds.h"
 #include "world/player.h"
 
 Vector3 g_cameraPos;
@@ -44,4 +45,5 @@ void UpdateCameraAndListener(int32_t, int32_t noAudio) {
     alListenerfv(AL_VELOCITY, velocity);
     alListenerfv(AL_ORIENTATION, orientation);
     if (g_gameMode == GameMode::SinglePlayer) PlacePlayerSounds();
+    if (g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) PlayNetEventSounds();
 }

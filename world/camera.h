@@ -9,5 +9,6 @@ extern Vector3 g_cameraPos;
 extern Vector3 g_cameraDir;
 
 // Decays player 0's hurt flash and places the camera at its eye. Unless noAudio, also places the
-// listener and the sounds that always sound at the player. The first argument has no effect.
+// listener and the sounds that always sound at the player, and in a LAN game plays the host packet's
+// events. The first argument has no effect.
 void UpdateCameraAndListener(int32_t unused, int32_t noAudio);

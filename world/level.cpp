@@ -9,6 +9,7 @@
 #include "platform/win32.h"
 #include "render/effects.h"
 #include "render/ms3d_model.h"
+#include "state/lan_packets.h"
 #include "state/screen_state.h"
 #include "state/settings_state.h"
 #include "world/collision_model.h"
@@ -24,6 +25,8 @@
 Ms3dModel* g_mapModel = nullptr;
 Ms3dModel* g_lightModel = nullptr;
 CollisionModel3D* g_mapCollision = nullptr;
+void (*g_startLanHostHook)(uint16_t port) = nullptr;
+void (*g_stopLanHook)() = nullptr;
 
 bool LevelFilePath(int32_t level, const char* name, char* out, size_t size) {
     if (size > 0) out[0] = '\0';
@@ -87,6 +90,7 @@ void LoadLevel(int32_t level) {
     g_levelEndTimer = 0;
     const bool storyLevel = g_careerMode == 1 && level >= kFirstLevel && level <= kLastLevel;
     g_killTarget = storyLevel ? 5 * level + 10 : 500;
+    if (g_gameMode == GameMode::Host && g_startLanHostHook) g_startLanHostHook(kLanPort);
 }
 
 void UnloadLevel() {
@@ -106,6 +110,7 @@ void UnloadLevel() {
     StopGameSounds();
     // Leaving for a menu screen: the music comes back from silence.
     if (g_screenState > 0 && g_musicEnabled) alSourcef(g_menuMusic.sourceCopy, AL_GAIN, 0.0f);
+    if ((g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) && g_stopLanHook) g_stopLanHook();
     g_fireButton = 0;
     if (g_musicEnabled) g_menuMusic.Play();
     g_musicFade = -1.5f;

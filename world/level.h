@@ -21,5 +21,11 @@ bool LevelFilePath(int32_t level, const char* name, char* out, size_t size);
 void LoadLevel(int32_t level);
 // Stops every in-game sound effect (not the menu sounds).
 void StopGameSounds();
-// Takes the level down: the simulator with every body, the map and light models.
+// Takes the level down: the simulator with every body, the map and light models, and in a LAN game the
+// LAN socket.
 void UnloadLevel();
+
+// The LAN socket opens at the end of a host's level load and closes with the unload of a LAN game. The
+// LAN code lies above this folder, so the shell installs both at start-up; null does nothing.
+extern void (*g_startLanHostHook)(uint16_t port);
+extern void (*g_stopLanHook)();

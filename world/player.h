@@ -58,11 +58,16 @@ public:
     void MouseLook();
     // The player at this machine, once per game tick: camera, keys, mouse, gun, body and speed.
     void UpdateLocal();
-    // The gun: switch animation, fire test and shot. local: the trigger is this machine's fire button.
+    // On a LAN host, the client's player from the last client packet: view, key words, gun, body and speed.
+    void UpdateRemote();
+    // The gun: switch animation, fire test and shot. local: the trigger is this machine's fire button and
+    // the gun in view is this player's; otherwise the trigger is the client packet's fire word.
     void UpdateWeapon(bool local);
 
-    // Parts of the updates. The flat axes follow viewDir; the pushes follow the movement keys.
+    // Parts of the updates. The flat axes follow viewDir; the pushes follow the movement keys; the head
+    // angles (degrees, for the snapshot) follow the pitch and the heading of the flat view.
     void SetFlatAxes();
+    void SetHeadAngles(double (*heading)(Vector3, Vector3));
     void SetMovePushes(bool left, bool right, bool forward, bool back);
     // Reads the body back and drives it with the pushes; returns the force set.
     Vector3 StepBody(float forceScale);
@@ -71,6 +76,9 @@ public:
 };
 
 extern Player g_players[2];
+// The remote player's weapon-switch latch: set when a switch word acts, cleared once the client holds
+// none of space, next and previous weapon.
+extern uint8_t g_remoteKeyLatch;
 
 // Respawns by game mode: the host respawns the given player, single player always player 0, a client none.
 void RespawnPlayer(int32_t slot);

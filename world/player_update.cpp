@@ -9,6 +9,7 @@
 #include "platform/win32.h"
 #include "state/frame_state.h"
 #include "state/input_state.h"
+#include "state/lan_packets.h"
 #include "state/screen_state.h"
 #include "state/settings_state.h"
 #include "world/camera.h"
@@ -16,13 +17,11 @@
 #include "world/level_state.h"
 #include "world/physics_kit.h"
 #include "world/player.h"
-#include "world/weapon_switch.h"
+#include "world/player_internal.h"
 
 namespace {
 const float kPush = 10.0f;
 const float kLocalForceScale = 1.25f;
-const float kRunningSpeed = 1.5f;  // footsteps start above this
-const float kStandingSpeed = 0.8f;  // and stop below this
 const double kTopSpeed = 4.0;
 const double kDegreesPerRadian = 57.29578;
 
@@ -84,6 +83,14 @@ void Player::LimitSpeed(const Vector3& force) {
     }
 }
 
+void Player::SetHeadAngles(double (*heading)(Vector3, Vector3)) {
+    headPitchDeg = -30 * pitch;
+    Vector3 flat = viewDir;
+    flat.y = 0;
+    flat.Normalize();
+    yawDeg = float(heading(flat, Vector3(0, 0, 1)) * kDegreesPerRadian);
+}
+
 void Player::UpdateLocal() {
     g_cameraPos = position;
     g_cameraDir = viewDir;
@@ -93,11 +100,7 @@ void Player::UpdateLocal() {
     SetMovePushes(left, right, Held('W') || Held(VK_UP), Held('S') || Held(VK_DOWN));
     MouseLook();
 
-    headPitchDeg = -30 * pitch;
-    Vector3 flat = viewDir;
-    flat.y = 0;
-    flat.Normalize();
-    yawDeg = float(HeadingDeltaFolded(flat, Vector3(0, 0, 1)) * kDegreesPerRadian);
+    SetHeadAngles(HeadingDeltaFolded);
 
     // Once the level is won the gun is put away.
     if (g_levelKills < g_killTarget) UpdateWeapon(true);
@@ -106,9 +109,9 @@ void Player::UpdateLocal() {
         moveState = PlayerMoveState::Dead;
     }
 
-    const bool next = ApplyWeaponSwitchKey(*this, Held('E'), true, g_keyLatch);
-    const bool previous = ApplyWeaponSwitchKey(*this, Held('Q'), false, g_keyLatch);
-    if ((next || previous) && g_gameMode == GameMode::SinglePlayer && g_soundEnabled == 1) g_weaponChangeSound.Play();
+    const bool switched =
+        ApplyWeaponSwitchKeys(*this, Held('E'), Held('Q'), g_keyLatch, NetEventKind::WeaponSwitchPlayer0);
+    if (switched && g_gameMode == GameMode::SinglePlayer && g_soundEnabled == 1) g_weaponChangeSound.Play();
 
     const Vector3 force = StepBody(kLocalForceScale);
     if (g_gameMode == GameMode::SinglePlayer && g_soundEnabled == 1) {
@@ -118,5 +121,6 @@ void Player::UpdateLocal() {
         if (speed > kRunningSpeed && state != AL_PLAYING) g_footstepSound.Play();
         if (speed < kStandingSpeed && state == AL_PLAYING) g_footstepSound.Stop();
     }
+    PostMotionEvent(*this, NetEventKind::MovingPlayer0, NetEventKind::StillPlayer0);
     LimitSpeed(force);
 }

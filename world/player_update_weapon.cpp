@@ -1,6 +1,7 @@
 // The gun of one player, once per update: the switch animation, the fire test and the re-arm of the
 // first gun on release.
 #include "state/frame_state.h"
+#include "state/lan_packets.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/shots.h"
@@ -18,14 +19,16 @@ void Player::UpdateWeapon(bool local) {
     else if (weaponRaise >= 0 && weaponRaise < 1.0f) raiseOffset = weaponRaise - 1;
     if (weaponRaise > 0) shownWeapon = weapon;
 
-    MdlModel& model = g_weaponViewModels[weapon];
+    // The gun in view is the local player's: the remote player's shots leave it alone.
     const float interval = g_weaponSpecs[weapon].fireInterval;
-    if (fireTimer >= interval && model.CurrentSequence() != WeaponSequence::Idle)
+    MdlModel& model = g_weaponViewModels[weapon];
+    if (local && fireTimer >= interval && model.CurrentSequence() != WeaponSequence::Idle)
         model.SelectSequence(WeaponSequence::Idle);
 
     // The remote player's trigger arrives with the LAN client's packet.
-    const bool triggerHeld = local && g_fireButton == 1;
-    const bool triggerReleased = local && g_fireButton == 0;
+    const uint32_t fireWord = g_clientPacket.keys[ClientKeyIndex::Fire];
+    const bool triggerHeld = local ? g_fireButton == 1 : fireWord == KeyState::Pressed;
+    const bool triggerReleased = local ? g_fireButton == 0 : fireWord == KeyState::Released;
     if (triggerHeld && weaponRaise >= 1.0f && fireTimer >= interval && ammo[weapon] > 0) FireShot(*this);
 
     // The first gun fires as fast as the player clicks.

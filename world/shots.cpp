@@ -11,6 +11,7 @@
 #include "render/effects.h"
 #include "render/mdl_model.h"
 #include "render/ms3d_model.h"
+#include "state/lan_packets.h"
 #include "state/settings_state.h"
 #include "world/collision_model.h"
 #include "world/game_mode.h"
@@ -121,6 +122,44 @@ void ShootMonster(Shot& shot, Monster& m) {
     }
 }
 
+// The LAN host's shot: an event that carries it to both machines' sounds, then the opponent's hitbox,
+// which turns with the opponent's forward push. A hit of the client's player bleeds here, one of the
+// host's player bleeds on the client; each kill is a frag of the shooter's.
+void ShootOpponent(Shot& shot, const Player& shooter) {
+    PostNetEvent(shooter.slot * 10 + shot.weapon, shooter.position + Vector3(0, 2, 0));
+    Player& o = g_players[shooter.slot == 0 ? 1 : 0];
+    Vector3 push = o.forwardPush;
+    push.Normalize();
+    const float yaw = float(HeadingDelta(push, Vector3(0, 0, 1)) * 57.325);
+    float placement[16];
+    HitboxMatrix(o.position, yaw, placement);
+    g_playerHitbox->SetWorldMatrix(placement);
+    if (!g_playerHitbox->CastRay(shot.origin, shot.direction, 0, kHitboxRayLength)) return;
+    float hp[3];
+    g_playerHitbox->ReadHitPoint(hp);
+    const Vector3 hitPoint(hp[0], hp[1], hp[2]);
+    if (shot.wallHit && SquaredDistance(shot.wallPoint, shot.origin) > SquaredDistance(shooter.position, hitPoint))
+        shot.wallHit = false;
+    if (!(o.health > 1.0f) || shot.wallHit) return;  // a dead opponent is hit no more
+
+    // One opponent: the blood point is always its hit point.
+    g_bloodSpawnPoint = hitPoint;
+    if (shooter.slot == 0) {
+        g_spawnBloodBurst = 1;
+    } else if (NetEvent* e = FirstFreeNetEvent()) {
+        e->kind = NetEventKind::HitEffect;
+        e->position = g_bloodSpawnPoint;
+    }
+    const Vector3 origin(shot.origin[0], shot.origin[1], shot.origin[2]);
+    const float d2 = SquaredDistance(origin, o.position);
+    o.health -= g_weaponShotEffects[shot.weapon].opponentDamage *
+                DamageFalloff(d2, g_weaponSpecs[shot.weapon].rangeSquared) * 0.5f;
+    if (o.health <= 1.0f) {
+        ++g_hostPacket.frags[shooter.slot];
+        if (o.body) o.body->SetActive(false);
+    }
+}
+
 // A bullet mark where the wall was hit, with a puff of smoke, in the first free slot.
 void LeaveImpactMark(const Shot& shot) {
     ImpactMark* mark = nullptr;
@@ -143,7 +182,8 @@ void LeaveImpactMark(const Shot& shot) {
 void FireShot(Player& shooter) {
     Shot shot;
     shot.weapon = shooter.weapon;
-    g_weaponViewModels[shot.weapon].SelectSequence(g_weaponShotEffects[shot.weapon].fireSequence);
+    // Only the gun in view, the player's at this machine, plays the fire sequence.
+    if (shooter.slot == 0) g_weaponViewModels[shot.weapon].SelectSequence(g_weaponShotEffects[shot.weapon].fireSequence);
     --shooter.ammo[shot.weapon];
     shooter.fireTimer = 0;
 
@@ -159,6 +199,7 @@ void FireShot(Player& shooter) {
     shot.bloodSet = false;
     shot.bloodDistance = kBloodSearchDistance;
 
+    if (g_gameMode == GameMode::Host) ShootOpponent(shot, shooter);
     if (g_gameMode != GameMode::SinglePlayer) return;
     for (int i = 0; i <= g_lastMonsterIndex; ++i)
         if (g_monsters[i].team != 0) ShootMonster(shot, g_monsters[i]);

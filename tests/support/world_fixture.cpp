@@ -10,6 +10,7 @@
 #include "state/campaign_state.h"
 #include "state/frame_state.h"
 #include "state/input_state.h"
+#include "state/lan_packets.h"
 #include "state/screen_state.h"
 #include "state/settings_state.h"
 #include "world/camera.h"
@@ -94,6 +95,14 @@ TestWorld::TestWorld(float gravity) {
     g_levelNumber = 1;
     g_saveCareerHook = SaveCareer;  // as the game's start-up installs it
     ClearEffectMarks();
+    // No LAN game: an empty queue, no accepted client, no packet.
+    g_clientPacket = ClientPacket{};
+    g_hostPacket.state = HostState::Idle;
+    g_hostPacket.frags[0] = g_hostPacket.frags[1] = 0;
+    FreeNetEvents();
+    g_acceptedClientId = -1;
+    g_remoteKeyLatch = 0;
+    g_hostSentThisFrame = 0;
     g_spawnBloodBurst = 0;
     g_spawnImpactSmoke = 0;
     for (Prize& prize : g_prizes) prize = Prize{{0, 0, 0}, PrizeKind::None, 0};
@@ -131,10 +140,13 @@ TestWorld::~TestWorld() {
     g_monsterHitbox1 = nullptr;
     delete g_monsterHitbox2;
     g_monsterHitbox2 = nullptr;
+    delete g_playerHitbox;
+    g_playerHitbox = nullptr;
     delete s_hitboxModel;
     s_hitboxModel = nullptr;
     SetVirtualCursor(false);
     // Back to the values the game starts with, for the tests that follow.
+    g_gameMode = GameMode::SinglePlayer;
     g_screenState = ScreenId::MainMenu;
     g_frameTime = 0;
     g_soundEnabled = 1;
@@ -170,6 +182,9 @@ void BuildHitboxes(Ms3dModel* model) {
     delete g_monsterHitbox2;
     g_monsterHitbox2 = newCollisionModel3D();
     model->BuildMonsterHitbox2();
+    delete g_playerHitbox;
+    g_playerHitbox = newCollisionModel3D();
+    model->BuildPlayerHitbox();
 }
 }  // namespace
 
@@ -195,6 +210,18 @@ Monster& TestWorld::PlaceMonster(int i, Vector3 at, float health) {
     m.position = at;
     m.chaseDir = Vector3(0, 0, 1);
     return m;
+}
+
+Player& TestWorld::PlaceOpponent(Vector3 at, Vector3 viewDir) {
+    Player& p = g_players[1];
+    if (p.body) p.body->SetActive(false);
+    p.Init(g_simulator, &at, &viewDir, 1);
+    p.team = 2;
+    p.body->SetActive(true);
+    p.health = 100;
+    p.deathTimer = p.animTimer = 0;
+    p.SetFlatAxes();
+    return p;
 }
 
 void TestWorld::SetSpawnPoints(const std::vector<Vector3>& points, float readyTimer) {

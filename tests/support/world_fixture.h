@@ -37,12 +37,14 @@ public:
 
     // The level's map: drawn model, shot collision and terrain.
     void SetMap(const Ms3dFixture& map);
-    // Both monster hitboxes from one shape, in model coordinates.
+    // Both monster hitboxes and the opponent's from one shape, in model coordinates.
     void SetHitbox(const Ms3dFixture& box);
     // Player 0 with a fresh body at the place, looking along viewDir; the camera copies it.
     Player& PlacePlayer(Vector3 at, Vector3 viewDir);
     // Monster i in play (team 2) with a body at the place; chaseDir points at +z.
     Monster& PlaceMonster(int i, Vector3 at, float health = 100);
+    // For a LAN host (g_gameMode set first): player 1 in play with a body at the place and full health.
+    Player& PlaceOpponent(Vector3 at, Vector3 viewDir);
     // Spawn points 0..n-1 loaded, each with the given ready timer.
     void SetSpawnPoints(const std::vector<Vector3>& points, float readyTimer);
     // One shot of the weapon by player 0, made ready and loaded first.

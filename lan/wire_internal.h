@@ -1,0 +1,75 @@
+#pragma once
+// The field walkers shared by the packet writers and readers (lan/*_packet_wire.cpp): one list of
+// offsets serves both directions. A walker is handed each field with its offset; the reader refuses
+// the datagram once a float is not finite or not within kLargestWireMagnitude, or a Check fails.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "math/vector3.h"
+
+// Far beyond any map, timer or clock the game keeps, and small enough that sums and products of two
+// such values stay finite.
+const float kLargestWireMagnitude = 1.0e9f;
+
+class WireWriter {
+public:
+    explicit WireWriter(uint8_t* bytes) : bytes_(bytes) {}
+    void U32(size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes_[at + i] = uint8_t(v >> (8 * i));
+    }
+    void I32(size_t at, int32_t v) { U32(at, uint32_t(v)); }
+    void U8(size_t at, uint8_t v) { bytes_[at] = v; }
+    // Written as the record holds them (always 0); a reader skips them.
+    void SpareU8(size_t at, uint8_t v) { U8(at, v); }
+    void SpareI32(size_t at, int32_t v) { I32(at, v); }
+    // What a field may hold matters only to the reader.
+    void Check(bool) {}
+    void F32(size_t at, float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        U32(at, bits);
+    }
+    void Vec(size_t at, const Vector3& v) {
+        for (int i = 0; i < 4; ++i) F32(at + 4 * size_t(i), (&v.x)[i]);
+    }
+
+private:
+    uint8_t* bytes_;
+};
+
+class WireReader {
+public:
+    explicit WireReader(const uint8_t* bytes) : bytes_(bytes) {}
+    bool Ok() const { return ok_; }
+
+    void U32(size_t at, uint32_t& v) {
+        v = 0;
+        for (int i = 0; i < 4; ++i) v |= uint32_t(bytes_[at + i]) << (8 * i);
+    }
+    void I32(size_t at, int32_t& v) {
+        uint32_t u;
+        U32(at, u);
+        v = int32_t(u);
+    }
+    void U8(size_t at, uint8_t& v) { v = bytes_[at]; }
+    void SpareU8(size_t, uint8_t&) {}
+    void SpareI32(size_t, int32_t&) {}
+    void Check(bool allowed) {
+        if (!allowed) ok_ = false;
+    }
+    void F32(size_t at, float& v) {
+        uint32_t bits;
+        U32(at, bits);
+        std::memcpy(&v, &bits, 4);
+        if (!std::isfinite(v) || std::fabs(v) > kLargestWireMagnitude) ok_ = false;
+    }
+    void Vec(size_t at, Vector3& v) {
+        for (int i = 0; i < 4; ++i) F32(at + 4 * size_t(i), (&v.x)[i]);
+    }
+
+private:
+    const uint8_t* bytes_;
+    bool ok_ = true;
+};

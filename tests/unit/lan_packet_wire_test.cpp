@@ -1,0 +1,233 @@
+// The two LAN datagrams byte for byte, and what a reader refuses: anything but the exact length, a field
+// out of its range, a float that is not finite.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "lan/packet_wire.h"
+#include "tests/support/lan_samples.h"
+
+namespace {
+// One field on the wire: its offset, its width (4 or 1) and the bits it must hold.
+struct WireField {
+    size_t offset;
+    size_t width;
+    uint32_t bits;
+};
+
+uint32_t Bits(float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, 4);
+    return b;
+}
+
+void AddVector(std::vector<WireField>& out, size_t at, const Vector3& v) {
+    for (int i = 0; i < 4; ++i) out.push_back({at + 4 * size_t(i), 4, Bits((&v.x)[i])});
+}
+
+// The snapshot's offsets as the format gives them.
+void AddSnapshot(std::vector<WireField>& out, size_t at, const PlayerSnapshot& s, bool withViewDir) {
+    const std::pair<size_t, float> floats[] = {
+        {0, s.health},         {4, s.deathTimer},  {8, s.animTimer},     {12, s.pitch},
+        {128, s.bobPhase},     {140, s.weaponRaise}, {144, s.fireTimer}, {156, s.raiseOffset},
+        {160, s.recoilPhase},  {212, s.hurtFlash}, {228, s.headPitchDeg}, {232, s.yawDeg},
+    };
+    for (const auto& f : floats) out.push_back({at + f.first, 4, Bits(f.second)});
+    AddVector(out, at + 16, s.position);
+    if (withViewDir) AddVector(out, at + 32, s.viewDir);
+    AddVector(out, at + 48, s.flatForward);
+    AddVector(out, at + 64, s.strafeAxis);
+    AddVector(out, at + 80, s.forwardPush);
+    AddVector(out, at + 96, s.velocity);
+    AddVector(out, at + 112, s.strafePush);
+    const std::pair<size_t, int32_t> ints[] = {
+        {148, s.weapon}, {152, s.shownWeapon}, {216, s.alive}, {220, s.moveState}, {224, s.deadFlag},
+    };
+    for (const auto& i : ints) out.push_back({at + i.first, 4, uint32_t(i.second)});
+    for (size_t i = 0; i < 10; ++i) out.push_back({at + 164 + 4 * i, 4, uint32_t(s.ammo[i])});
+}
+
+std::vector<WireField> HostFields(const HostPacket& p) {
+    std::vector<WireField> f = {{0, 4, p.state},          {668, 4, Bits(p.clientClockEcho)},
+                                {672, 4, Bits(p.hostClock)}, {876, 4, p.hostId},
+                                {880, 4, p.mapNumber},     {884, 4, p.frags[0]},
+                                {888, 4, p.frags[1]}};
+    AddSnapshot(f, 4, p.players[0], true);
+    AddSnapshot(f, 240, p.players[1], false);
+    for (size_t i = 0; i < kNetEventCount; ++i) {
+        const size_t at = 892 + 24 * i;
+        f.push_back({at, 4, uint32_t(p.events[i].kind)});
+        AddVector(f, at + 4, p.events[i].position);
+        f.push_back({at + 20, 1, p.events[i].handled});
+    }
+    return f;
+}
+
+std::vector<WireField> ClientFields(const ClientPacket& p) {
+    std::vector<WireField> f = {{0, 4, p.state},
+                                {4, 4, Bits(p.viewDir[0])},
+                                {8, 4, Bits(p.viewDir[1])},
+                                {12, 4, Bits(p.viewDir[2])},
+                                {16, 4, Bits(p.pitch)},
+                                {196, 4, Bits(p.clientClock)},
+                                {200, 4, Bits(p.hostClockEcho)},
+                                {404, 4, p.clientId}};
+    for (size_t i = 0; i < kClientKeyCount; ++i) f.push_back({204 + 4 * i, 4, p.keys[i]});
+    return f;
+}
+
+// Every listed field holds its bits little-endian, and every byte no field covers is zero.
+void ExpectLayout(const std::vector<uint8_t>& bytes, const std::vector<WireField>& fields) {
+    std::vector<bool> covered(bytes.size(), false);
+    for (const WireField& f : fields) {
+        for (size_t i = 0; i < f.width; ++i) {
+            ASSERT_FALSE(covered[f.offset + i]) << "two fields at " << f.offset + i;
+            covered[f.offset + i] = true;
+            EXPECT_EQ(bytes[f.offset + i], uint8_t(f.bits >> (8 * i))) << "offset " << f.offset + i;
+        }
+    }
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (covered[i]) continue;
+        EXPECT_EQ(bytes[i], 0) << "reserved or unwritten byte " << i;
+    }
+}
+
+bool SameHost(const HostPacket& a, const HostPacket& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+TEST(LanPacketWire, HostPacketLaysEveryFieldAtItsOffsetAndZeroesTheRest) {
+    HostPacket p = SampleHostPacket();
+    // Spare fields and the client's record's view travel as zeros, whatever the record holds.
+    p.players[1].viewDir = Vector3(9, 9, 9);
+    uint8_t bytes[kHostPacketBytes];
+    WriteHostPacket(p, bytes);
+    ExpectLayout(std::vector<uint8_t>(bytes, bytes + sizeof bytes), HostFields(p));
+}
+
+TEST(LanPacketWire, ClientPacketLaysEveryFieldAtItsOffsetAndZeroesTheRest) {
+    const ClientPacket p = SampleClientPacket();
+    uint8_t bytes[kClientPacketBytes];
+    WriteClientPacket(p, bytes);
+    ExpectLayout(std::vector<uint8_t>(bytes, bytes + sizeof bytes), ClientFields(p));
+}
+
+TEST(LanPacketWire, ReadersTakeBackWhatTheWritersWroteAndIgnoreReservedBytes) {
+    // Reserved bytes, the spare fields and the client's record's view are ignored: written back, the
+    // datagram is the sample's again.
+    std::vector<uint8_t> host = SampleHostBytes();
+    for (size_t at : {476u, 600u, 676u, 875u, 892u + 21, 4u + 132, 4u + 136, 240u + 204, 240u + 32}) host[at] = 0x5a;
+    HostPacket h = SampleHostPacket();
+    h.hostId = 1;
+    ASSERT_TRUE(ReadHostPacket(host.data(), host.size(), &h));
+    uint8_t hostAgain[kHostPacketBytes];
+    WriteHostPacket(h, hostAgain);
+    EXPECT_EQ(std::vector<uint8_t>(hostAgain, hostAgain + sizeof hostAgain), SampleHostBytes());
+
+    std::vector<uint8_t> client = SampleClientBytes();
+    for (size_t at : {20u, 195u, 236u, 403u}) client[at] = 0xa5;
+    ClientPacket c = {};
+    ASSERT_TRUE(ReadClientPacket(client.data(), client.size(), &c));
+    uint8_t clientAgain[kClientPacketBytes];
+    WriteClientPacket(c, clientAgain);
+    EXPECT_EQ(std::vector<uint8_t>(clientAgain, clientAgain + sizeof clientAgain), SampleClientBytes());
+}
+
+TEST(LanPacketWire, HostPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecord) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    } cases[] = {
+        {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
+        {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
+        {"one byte over", [](std::vector<uint8_t>& b) { b.push_back(0); }},
+        {"a client packet's length", [](std::vector<uint8_t>& b) { b.resize(kClientPacketBytes); }},
+        {"state 0", [](std::vector<uint8_t>& b) { PutU32(b, 0, 0); }},
+        {"state 401", [](std::vector<uint8_t>& b) { PutU32(b, 0, 401); }},
+        {"host id 0", [](std::vector<uint8_t>& b) { PutU32(b, 876, 0); }},
+        {"host id 999", [](std::vector<uint8_t>& b) { PutU32(b, 876, 999); }},
+        {"map 0", [](std::vector<uint8_t>& b) { PutU32(b, 880, 0); }},
+        {"map 21", [](std::vector<uint8_t>& b) { PutU32(b, 880, 21); }},
+        {"huge map", [](std::vector<uint8_t>& b) { PutU32(b, 880, 0x80000000u); }},
+        {"weapon -1", [](std::vector<uint8_t>& b) { PutU32(b, 4 + 148, 0xffffffffu); }},
+        {"shown weapon 4 in the client's record", [](std::vector<uint8_t>& b) { PutU32(b, 240 + 152, 4); }},
+        {"move state 3", [](std::vector<uint8_t>& b) { PutU32(b, 4 + 220, 3); }},
+        {"dead flag 1", [](std::vector<uint8_t>& b) { PutU32(b, 240 + 224, 1); }},
+        {"alive 2", [](std::vector<uint8_t>& b) { PutU32(b, 4 + 216, 2); }},
+        {"event kind 4", [](std::vector<uint8_t>& b) { PutU32(b, 892, 4); }},
+        {"event kind -2", [](std::vector<uint8_t>& b) { PutU32(b, 892 + 24 * 19, 0xfffffffeu); }},
+        {"event kind 25", [](std::vector<uint8_t>& b) { PutU32(b, 892 + 24 * 5, 25); }},
+        {"NaN health", [nan](std::vector<uint8_t>& b) { PutF32(b, 4, nan); }},
+        {"infinite position", [inf](std::vector<uint8_t>& b) { PutF32(b, 240 + 16, -inf); }},
+        {"NaN padding word", [nan](std::vector<uint8_t>& b) { PutF32(b, 4 + 16 + 12, nan); }},
+        {"NaN view of the host's player", [nan](std::vector<uint8_t>& b) { PutF32(b, 4 + 40, nan); }},
+        {"huge yaw", [](std::vector<uint8_t>& b) { PutF32(b, 240 + 232, 3.0e9f); }},
+        {"NaN event position", [nan](std::vector<uint8_t>& b) { PutF32(b, 892 + 24 * 7 + 8, nan); }},
+        {"NaN clock", [nan](std::vector<uint8_t>& b) { PutF32(b, 672, nan); }},
+        {"infinite clock echo", [inf](std::vector<uint8_t>& b) { PutF32(b, 668, inf); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = SampleHostBytes();
+        c.spoil(bytes);
+        HostPacket kept = SampleHostPacket();
+        kept.hostId = 5;
+        HostPacket out = kept;
+        EXPECT_FALSE(ReadHostPacket(bytes.data(), bytes.size(), &out));
+        EXPECT_TRUE(SameHost(out, kept));
+    }
+}
+
+TEST(LanPacketWire, ClientPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecord) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    } cases[] = {
+        {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
+        {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
+        {"a host packet's length", [](std::vector<uint8_t>& b) { b.resize(kHostPacketBytes); }},
+        {"state 2", [](std::vector<uint8_t>& b) { PutU32(b, 0, 2); }},
+        {"state 300", [](std::vector<uint8_t>& b) { PutU32(b, 0, 300); }},
+        {"client id 0", [](std::vector<uint8_t>& b) { PutU32(b, 404, 0); }},
+        {"client id 999", [](std::vector<uint8_t>& b) { PutU32(b, 404, 999); }},
+        {"key word 0", [](std::vector<uint8_t>& b) { PutU32(b, 204 + 4 * 4, 0); }},
+        {"key word 3", [](std::vector<uint8_t>& b) { PutU32(b, 204 + 4 * 7, 3); }},
+        {"NaN view", [nan](std::vector<uint8_t>& b) { PutF32(b, 8, nan); }},
+        {"huge view", [](std::vector<uint8_t>& b) { PutF32(b, 4, -2.0e9f); }},
+        {"NaN pitch", [nan](std::vector<uint8_t>& b) { PutF32(b, 16, nan); }},
+        {"NaN clock", [nan](std::vector<uint8_t>& b) { PutF32(b, 196, nan); }},
+        {"NaN clock echo", [nan](std::vector<uint8_t>& b) { PutF32(b, 200, nan); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = SampleClientBytes();
+        c.spoil(bytes);
+        ClientPacket kept = SampleClientPacket();
+        kept.clientId = 6;
+        ClientPacket out = kept;
+        EXPECT_FALSE(ReadClientPacket(bytes.data(), bytes.size(), &out));
+        EXPECT_EQ(std::memcmp(&out, &kept, sizeof out), 0);
+    }
+}
+
+TEST(LanPacketWire, EveryLengthButTheExactOneIsRefused) {
+    // Any bytes that read as a good packet at the right length.
+    std::vector<uint8_t> host = SampleHostBytes(), client = SampleClientBytes();
+    host.resize(1500, 0);
+    client.resize(1500, 0);
+    for (size_t n = 0; n <= 1500; ++n) {
+        HostPacket h = {};
+        ClientPacket c = {};
+        EXPECT_EQ(ReadHostPacket(host.data(), n, &h), n == kHostPacketBytes) << n;
+        EXPECT_EQ(ReadClientPacket(client.data(), n, &c), n == kClientPacketBytes) << n;
+    }
+}
