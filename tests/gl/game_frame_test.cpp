@@ -10,12 +10,14 @@
 
 #include "frontend/campaign.h"
 #include "frontend/hud.h"
+#include "lan/lan_socket.h"
 #include "platform/random.h"
 #include "platform/seams.h"
 #include "shell/frame.h"
 #include "state/campaign_state.h"
 #include "state/frame_clock.h"
 #include "state/frame_state.h"
+#include "state/lan_packets.h"
 #include "state/screen_state.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/gl_fixture.h"
@@ -61,6 +63,7 @@ protected:
     }
     void TearDown() override {
         UnloadLevel();
+        g_gameMode = GameMode::SinglePlayer;
         FakeClock::Remove();
         SetVirtualCursor(false);
         chdir(MORVALEN_GAME_DIR);
@@ -138,4 +141,32 @@ TEST_F(GameFrameTest, TheHudRunsItsMessagesAndDamageFlashInGameFramesOnly) {
     for (int frame = 0; frame < 10; ++frame) Frame();
     EXPECT_NEAR(g_ammoMessageTimer, 1.0f - 10 * 0.004f, 1e-4);
     EXPECT_NEAR(g_damageFlashPhase, 10 * 0.08f, 1e-4);
+}
+
+TEST_F(GameFrameTest, AHostFramePlaysItsEventsAndFreesThemOnlyAfterASend) {
+    // A host whose socket is not opened (no LAN code installed) runs its level alone, and sends to nobody.
+    g_startLanHostHook = nullptr;
+    g_gameMode = GameMode::Host;
+    g_careerMode = 0;
+    g_levelNumber = 2;
+    g_playerStartPos = Vector3(-70, 3, -107);
+    g_playerStartDir = Vector3(1, 0, 0);
+    LoadLevel(2);
+    g_screenState = ScreenId::InGame;
+    FreeNetEvents();
+
+    // No send is due: the player's standing event is played here and kept for the next packet.
+    g_sendClock = 0;
+    Frame();
+    EXPECT_EQ(g_hostPacket.events[0].kind, NetEventKind::StillPlayer0);
+    EXPECT_EQ(g_hostPacket.events[0].handled, 1);
+    EXPECT_EQ(g_hostPacket.events[1].kind, NetEventKind::Free);
+
+    // A send: this frame's event is played, then every slot is freed.
+    g_sendClock = 1;
+    Frame();
+    for (const NetEvent& e : g_hostPacket.events) EXPECT_EQ(e.kind, NetEventKind::Free);
+    EXPECT_EQ(g_hostSentThisFrame, 0);
+    EXPECT_NEAR(g_sendClock, 0.4f, 1e-5f);  // 1 taken off, a 20 ms frame's growth added
+    g_sendClock = 0;
 }

@@ -14,6 +14,7 @@
 #include "render/screen_quad.h"
 #include "render/textures.h"
 #include "state/frame_state.h"
+#include "state/lan_packets.h"
 #include "tests/support/gl_fixture.h"
 #include "tests/support/world_fixture.h"
 #include "world/game_mode.h"
@@ -548,6 +549,47 @@ TEST_F(HudTest, RadarShowsNearbyLiveMonstersAroundTheView) {
         EXPECT_NEAR(dots[0].centreX, c.x, 0.01);
         EXPECT_NEAR(dots[0].centreY, c.y, 0.01);
     }
+}
+
+TEST_F(HudTest, RadarSkipsAMonsterWithoutABody) {
+    // A LAN game's monster records have no bodies; single player after one must not read them.
+    Monster& m = world_->PlaceMonster(2, Vector3(20, 0, -20));
+    m.body = nullptr;
+    Redraw();
+    int dots = 0;
+    for (const Drawn& d : s_quads) dots += d.quad.texture == kBmpBase + BmpSlot::RadarDotTeam2;
+    EXPECT_EQ(dots, 0);
+    EXPECT_EQ(QuadsOf(kBmpBase + BmpSlot::Radar).size(), 1u);
+}
+
+TEST_F(HudTest, LanGamesShowBothPlayersFragsUnderTheirLabels) {
+    g_hostPacket.frags[0] = 3;
+    g_hostPacket.frags[1] = 12;
+    for (int32_t mode : {GameMode::SinglePlayer, GameMode::Host, GameMode::Client}) {
+        SCOPED_TRACE(mode);
+        g_gameMode = mode;
+        Redraw();
+        const bool lan = mode != GameMode::SinglePlayer;
+        const auto host = PrintsOf("Host         :  3");
+        const auto guest = PrintsOf("Guest        : 12");
+        const auto colons = PrintsOf("             :");
+        ASSERT_EQ(host.size(), lan ? 1u : 0u);
+        ASSERT_EQ(guest.size(), lan ? 1u : 0u);
+        ASSERT_EQ(colons.size(), lan ? 2u : 0u);
+        if (!lan) continue;
+        // The labels in their stored glyphs, a plain colon laid over the fourteenth cell of each.
+        EXPECT_EQ(host[0].font, TextFont::LargeFont);
+        EXPECT_EQ(host[0].half, 0);
+        EXPECT_EQ(host[0].x, 10);
+        EXPECT_EQ(host[0].y, 570);
+        EXPECT_EQ(guest[0].half, 0);
+        EXPECT_EQ(guest[0].y, 540);
+        EXPECT_EQ(colons[0].half, 1);
+        EXPECT_EQ(colons[0].y, 570);
+        EXPECT_EQ(colons[1].y, 540);
+        EXPECT_EQ(colons[1].x, 10);
+    }
+    g_hostPacket.frags[0] = g_hostPacket.frags[1] = 0;
 }
 
 TEST_F(HudTest, RadarDotsBlendOnlyWhileTheWeaponChanges) {

@@ -280,6 +280,40 @@ TEST(LevelLoad, ClientSetsUpBothPlayersWithoutBodies) {
     Prepare(GameMode::SinglePlayer);
 }
 
+namespace {
+std::vector<std::string> s_lanCalls;
+void RecordStartLanHost(uint16_t port) {
+    // The host's level is complete when its socket opens.
+    s_lanCalls.push_back("start " + std::to_string(port) + (g_killTarget == 500 ? " after the counters" : ""));
+}
+void RecordStopLan() { s_lanCalls.push_back("stop"); }
+}  // namespace
+
+TEST(LevelLoad, ALanGameOpensItsSocketAtTheEndOfTheLoadAndClosesItWithTheUnload) {
+    struct Case {
+        int32_t mode;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {GameMode::SinglePlayer, {}},
+        {GameMode::Host, {"start 2000 after the counters", "stop"}},
+        {GameMode::Client, {"stop"}},
+    };
+    g_startLanHostHook = RecordStartLanHost;
+    g_stopLanHook = RecordStopLan;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        LevelGameDir dir;
+        Prepare(c.mode);
+        s_lanCalls.clear();
+        LoadLevel(3);
+        UnloadLevel();
+        EXPECT_EQ(s_lanCalls, c.calls);
+    }
+    g_startLanHostHook = nullptr;
+    g_stopLanHook = nullptr;
+    Prepare(GameMode::SinglePlayer);
+}
+
 // Respawns draw only among the points the level gave and, with none ready, take the one that waited longest.
 TEST(LevelLoad, RespawnUsesOnlyReadyPointsOfTheLevel) {
     LevelGameDir dir(false);
