@@ -1,0 +1,288 @@
+// The LAN client on a real socket, with test sockets for hosts: the search broadcast and the list of
+// hosts, the join, the game's exchange, the request countdown, and datagrams it must not take.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "lan/lan_client.h"
+#include "lan/lan_request.h"
+#include "lan/lan_socket.h"
+#include "lan/packet_wire.h"
+#include "lan/snapshots.h"
+#include "render/ms3d_model.h"
+#include "render/renderer.h"
+#include "state/campaign_state.h"
+#include "state/frame_state.h"
+#include "state/input_state.h"
+#include "state/lan_packets.h"
+#include "state/screen_state.h"
+#include "tests/support/lan_samples.h"
+#include "tests/support/level_game_dir.h"
+#include "tests/support/private_network.h"
+#include "tests/support/udp_peer.h"
+#include "world/game_mode.h"
+#include "world/level.h"
+#include "world/player.h"
+
+namespace {
+const uint32_t kLoopback = 0x7f000001;
+
+HostPacket HostSaying(uint32_t state, uint32_t id, uint32_t map = 3) {
+    HostPacket p = SampleHostPacket();
+    p.state = state;
+    p.hostId = id;
+    p.mapNumber = map;
+    for (NetEvent& e : p.events) e.kind = NetEventKind::Free;
+    return p;
+}
+
+std::vector<uint8_t> Bytes(const HostPacket& p) {
+    uint8_t bytes[kHostPacketBytes];
+    WriteHostPacket(p, bytes);
+    return std::vector<uint8_t>(bytes, bytes + sizeof bytes);
+}
+
+// 127.0.0.1 and a port, as the game's own records hold them.
+SOCKADDR_IN LoopbackAddress(uint16_t port) {
+    const uint8_t octets[4] = {127, 0, 0, 1};
+    uint32_t network;
+    std::memcpy(&network, octets, 4);
+    return LanAddress(network, port);
+}
+
+class LanClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_networkId = 654;
+        g_frameTime = 1.0f;
+        g_sendClock = 0;
+        g_clientPacket = ClientPacket{};
+        g_screenState = ScreenId::NetworkJoin;
+        for (FoundHost& h : g_foundHosts) h = FoundHost{};
+    }
+    void TearDown() override {
+        StopLan();
+        g_sendClock = 0;
+        g_lanRequestTimer = -1;
+        g_gameMode = GameMode::SinglePlayer;
+        g_screenState = ScreenId::MainMenu;
+    }
+    static void Step() {
+        usleep(20000);
+        UpdateLanClient(kLanPort);
+    }
+    // The next client datagram this peer hears, read; false when none or not a client packet.
+    static bool Heard(UdpPeer& peer, ClientPacket* out, uint16_t* fromPort = nullptr, int timeoutMs = 200) {
+        std::vector<uint8_t> bytes;
+        if (!peer.Receive(&bytes, timeoutMs, nullptr, fromPort)) return false;
+        return ReadClientPacket(bytes.data(), bytes.size(), out);
+    }
+    // A search as the join screen starts it; the host peer on the game's port hears the broadcast.
+    static uint16_t Search(UdpPeer& hostOnPort) {
+        g_clientPacket.state = ClientState::Searching;
+        StartLanClient(kLanPort, -1);
+        ClientPacket heard;
+        uint16_t port = 0;
+        EXPECT_TRUE(Heard(hostOnPort, &heard, &port));
+        EXPECT_EQ(heard.state, ClientState::Searching);
+        EXPECT_EQ(heard.clientId, 654u) << "the first search already carries the client's id";
+        for (uint32_t key : heard.keys) EXPECT_EQ(key, KeyState::Released);
+        return port;
+    }
+};
+}  // namespace
+
+TEST_F(LanClientTest, ASearchBroadcastsAndListsTheFirstThreeWaitingHostsOnce) {
+    UdpPeer h0(0, kLanPort), h1, h2, h3, h4;
+    const uint16_t client = Search(h0);
+    ASSERT_NE(client, 0);
+    h0.Send(Bytes(HostSaying(HostState::WaitingForClient, 5, 3)), kLoopback, client);
+    h1.Send(Bytes(HostSaying(HostState::InGame, 6)), kLoopback, client);          // playing: not listed
+    h2.Send(Bytes(HostSaying(HostState::ClientAccepted, 10)), kLoopback, client);  // taken: not listed
+    h2.Send(Bytes(HostSaying(HostState::WaitingForClient, 7, 8)), kLoopback, client);
+    h2.Send(Bytes(HostSaying(HostState::WaitingForClient, 7, 8)), kLoopback, client);  // once only
+    h3.Send(Bytes(HostSaying(HostState::WaitingForClient, 8, 1)), kLoopback, client);
+    h4.Send(Bytes(HostSaying(HostState::WaitingForClient, 9, 2)), kLoopback, client);  // a fourth: no room
+    Step();
+    const struct {
+        uint32_t id, map;
+        uint16_t port;
+    } expected[3] = {{5, 3, kLanPort}, {7, 8, h2.Port()}, {8, 1, h3.Port()}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(g_foundHosts[i].hostId, expected[i].id);
+        EXPECT_EQ(g_foundHosts[i].hostState, HostState::WaitingForClient);
+        EXPECT_EQ(g_foundHosts[i].mapNumber, expected[i].map);
+        EXPECT_TRUE(SameLanAddress(g_foundHosts[i].address, LoopbackAddress(expected[i].port)));
+    }
+    for (int i = 3; i < kFoundHostSlots; ++i) EXPECT_EQ(g_foundHosts[i].hostId, 0u);
+    // A search sends only its broadcast.
+    g_sendClock = 5;
+    Step();
+    EXPECT_EQ(h0.Drain(), 0);
+}
+
+TEST_F(LanClientTest, AJoinRepeatsUntilTheChosenHostAcceptsThenPlaysTheHostsLevel) {
+    LevelGameDir dir;
+    UdpPeer host, stranger;
+    g_foundHosts[1] = FoundHost{5, HostState::WaitingForClient, 3, LoopbackAddress(host.Port())};
+    g_chosenHostAddress = g_foundHosts[1].address;
+    g_clientPacket.state = ClientState::JoinRequested;
+    g_gameMode = GameMode::Client;
+    StartLanClient(kLanPort, 1);
+    ClientPacket heard;
+    uint16_t client = 0;
+    ASSERT_TRUE(Heard(host, &heard, &client));
+    EXPECT_EQ(heard.state, ClientState::JoinRequested);
+    g_sendClock = 1;
+    Step();
+    ASSERT_TRUE(Heard(host, &heard));  // repeated every 50 ms
+    EXPECT_EQ(heard.state, ClientState::JoinRequested);
+
+    // Only the chosen host can accept.
+    stranger.Send(Bytes(HostSaying(HostState::ClientAccepted, 9, 2)), kLoopback, client);
+    Step();
+    EXPECT_EQ(g_clientPacket.state, ClientState::JoinRequested);
+
+    host.Send(Bytes(HostSaying(HostState::ClientAccepted, 5, 4)), kLoopback, client);
+    g_sendClock = 1;
+    Step();
+    EXPECT_EQ(g_clientPacket.state, ClientState::InGame);
+    EXPECT_EQ(g_screenState, ScreenId::InGame);
+    EXPECT_EQ(g_levelNumber, 4);
+    EXPECT_EQ(g_joinedHostId, 5u);
+    EXPECT_GT(g_mapModel->triangleCount, 0);
+    EXPECT_EQ(g_players[0].position.x, -70 + 5);
+    ASSERT_TRUE(Heard(host, &heard));
+    EXPECT_EQ(heard.state, ClientState::InGame);
+
+    // In game: two host snapshots later the client stands where the host put it, and its keys go out.
+    HostPacket playing = HostSaying(HostState::InGame, 5, 4);
+    playing.players[1].position = Vector3(12, 1, -8);
+    g_keys['D'] = 1;
+    for (int send = 0; send < 2; ++send) {
+        host.Send(Bytes(playing), kLoopback, client);
+        g_sendClock = 1;
+        Step();
+    }
+    g_keys['D'] = 0;
+    g_sendClock = 0.99f;
+    Step();
+    EXPECT_NEAR(g_players[0].position.x, 12, 1e-4f);
+    EXPECT_NEAR(g_players[0].position.z, -8, 1e-4f);
+    while (Heard(host, &heard, nullptr, 50)) {}
+    EXPECT_EQ(heard.keys[ClientKeyIndex::StrafeRight], KeyState::Pressed);
+    UnloadLevel();
+}
+
+TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    UdpPeer h0(0, kLanPort);
+    const uint16_t client = Search(h0);
+    h0.Send(Bytes(HostSaying(HostState::WaitingForClient, 5)), kLoopback, client);
+    Step();
+    ASSERT_EQ(g_foundHosts[0].hostId, 5u);
+
+    // While searching from anyone; then, joined, from the host's own socket.
+    for (bool joined : {false, true}) {
+        SCOPED_TRACE(joined);
+        if (joined) {
+            g_chosenHostAddress = LoopbackAddress(kLanPort);
+            g_clientPacket.state = ClientState::InGame;
+            g_joinedHostId = 5;
+            h0.Send(Bytes(HostSaying(HostState::InGame, 5)), kLoopback, client);
+            Step();
+            ASSERT_EQ(g_hostPacket.state, HostState::InGame);
+        }
+        std::vector<std::vector<uint8_t>> hostile;
+        std::vector<uint8_t> waiting = Bytes(HostSaying(HostState::WaitingForClient, 6));
+        waiting.resize(1500, 0x42);
+        for (size_t n = 0; n <= 1500; ++n)
+            if (n != kHostPacketBytes) hostile.emplace_back(waiting.begin(), waiting.begin() + n);
+        const std::vector<std::pair<size_t, uint32_t>> words = {
+            {0, 2}, {0, 500}, {876, 0}, {876, 1000}, {880, 0}, {880, 99}, {4 + 148, 7}, {240 + 152, 0x80000000u},
+            {892, 26}, {892 + 24 * 19, 0xfffffff0u}, {4 + 220, 5}};
+        for (const auto& w : words) {
+            std::vector<uint8_t> bytes = Bytes(HostSaying(HostState::WaitingForClient, 6));
+            PutU32(bytes, w.first, w.second);
+            hostile.push_back(bytes);
+        }
+        for (size_t at : {4u, 4u + 20, 240u + 96, 672u, 892u + 4}) {
+            std::vector<uint8_t> bytes = Bytes(HostSaying(HostState::WaitingForClient, 6));
+            PutF32(bytes, at, nan);
+            hostile.push_back(bytes);
+        }
+        const HostPacket packetBefore = g_hostPacket;
+        FoundHost hostsBefore[kFoundHostSlots];
+        std::memcpy(hostsBefore, g_foundHosts, sizeof hostsBefore);
+        const uint32_t stateBefore = g_clientPacket.state;
+        g_sendClock = 0;
+        for (size_t i = 0; i < hostile.size(); ++i) {
+            h0.Send(hostile[i], kLoopback, client);
+            if (i % 40 == 39 || i + 1 == hostile.size()) {
+                g_frameTime = 0.1f;
+                Step();
+            }
+        }
+        EXPECT_EQ(std::memcmp(&g_hostPacket, &packetBefore, sizeof packetBefore), 0);
+        EXPECT_EQ(std::memcmp(g_foundHosts, hostsBefore, sizeof hostsBefore), 0);
+        EXPECT_EQ(g_clientPacket.state, stateBefore);
+        for (const Player& p : g_players) EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.health));
+    }
+}
+
+TEST_F(LanClientTest, AFailedSendClosesTheSocketOnceAndEndsTheExchange) {
+    g_clientPacket.state = ClientState::JoinRequested;
+    g_chosenHostAddress = LoopbackAddress(0);  // no datagram can go to port 0
+    g_foundHosts[0] = FoundHost{5, HostState::WaitingForClient, 3, g_chosenHostAddress};
+    StartLanClient(kLanPort, 0);
+    ASSERT_NE(g_lanSocket, INVALID_SOCKET);
+    g_sendClock = 1.5f;
+    UpdateLanClient(kLanPort);
+    EXPECT_EQ(g_lanSocket, INVALID_SOCKET);
+    EXPECT_NEAR(g_sendClock, 0.5f, 1e-6f) << "the clock does not grow in the frame of the failure";
+    UpdateLanClient(kLanPort);  // nothing to send with or receive from
+    EXPECT_EQ(g_lanSocket, INVALID_SOCKET);
+}
+
+TEST_F(LanClientTest, TheRequestListensForOneSecondAndAnAcceptedJoinKeepsTheSocket) {
+    UdpPeer h0(0, kLanPort);
+    g_lanRequestTimer = 1.0f;
+    Search(h0);
+    g_frameTime = 10;  // ten frames of a tenth of a second
+    int frames = 0;
+    while (g_lanRequestTimer >= 0 && frames < 20) {
+        ASSERT_NE(g_lanSocket, INVALID_SOCKET) << frames;
+        RunLanRequestCountdown();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(g_lanSocket, INVALID_SOCKET);
+    EXPECT_EQ(g_clientPacket.state, ClientState::Idle);
+    EXPECT_EQ(g_hostPacket.state, HostState::Idle);
+
+    // A join that the host accepts within the second: the request ends at once, the socket stays.
+    LevelGameDir dir;
+    g_screenState = ScreenId::NetworkJoin;
+    g_foundHosts[0] = FoundHost{5, HostState::WaitingForClient, 2, LoopbackAddress(kLanPort)};
+    g_chosenHostAddress = g_foundHosts[0].address;
+    g_clientPacket.state = ClientState::JoinRequested;
+    g_lanRequestTimer = 1.0f;
+    StartLanClient(kLanPort, 0);
+    ClientPacket heard;
+    uint16_t client = 0;
+    ASSERT_TRUE(Heard(h0, &heard, &client));
+    h0.Send(Bytes(HostSaying(HostState::ClientAccepted, 5, 2)), kLoopback, client);
+    g_frameTime = 1;
+    usleep(20000);
+    RunLanRequestCountdown();
+    EXPECT_EQ(g_clientPacket.state, ClientState::InGame);
+    EXPECT_EQ(g_screenState, ScreenId::InGame);
+    EXPECT_LT(g_lanRequestTimer, 0);
+    EXPECT_NE(g_lanSocket, INVALID_SOCKET);
+    UnloadLevel();
+}
