@@ -1,0 +1,31 @@
+// Any bytes as a sound file, through the game's own opener into the WAV loader: a refusal gives no
+// data at all, and whatever is accepted is read to its last byte and freed.
+#include <cstdint>
+#include <cstdlib>
+
+#include "audio/wav_file.h"
+#include "tests/support/fuzz_scratch_file.h"
+
+// freealut reserves a chunk's stated length, up to 4 GB, before it finds the file too short. Here
+// a reservation beyond 64 MB (far more than the longest sound the game ships) is refused, as a
+// machine short of memory would refuse it, and the loader must then give no data.
+extern "C" const char* __asan_default_options() {
+    return "allocator_may_return_null=1:max_allocation_size_mb=64";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const char* path = WriteFuzzScratchFile(data, size);
+    if (!path) return 0;
+    int32_t format = -1, bytes = -1, frequency = -1;
+    void* samples = &format;
+    LoadWavFile(path, &format, &samples, &bytes, &frequency);
+    if (!samples) {
+        if (format != 0 || bytes != 0 || frequency != 0) std::abort();
+        return 0;
+    }
+    if (bytes <= 0) std::abort();
+    volatile uint8_t sum = 0;
+    for (int32_t i = 0; i < bytes; ++i) sum = uint8_t(sum + static_cast<const uint8_t*>(samples)[i]);
+    UnloadWavFile(format, samples, bytes, frequency);
+    return 0;
+}
