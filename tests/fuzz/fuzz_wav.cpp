@@ -6,13 +6,6 @@
 #include "audio/wav_file.h"
 #include "tests/support/fuzz_scratch_file.h"
 
-// freealut reserves a chunk's stated length, up to 4 GB, before it finds the file too short. Here
-// a reservation beyond 64 MB (far more than the longest sound the game ships) is refused, as a
-// machine short of memory would refuse it, and the loader must then give no data.
-extern "C" const char* __asan_default_options() {
-    return "allocator_may_return_null=1:max_allocation_size_mb=64";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* path = WriteFuzzScratchFile(data, size);
     if (!path) return 0;
