@@ -34,7 +34,9 @@ varying vec3 objectNormal;
 varying float fogDepth;
 
 // How far a spot reaches: at this distance it gives half its light.
-const float kReach = 45.0;
+const float kReach = 30.0;
+// The amount of light that shows as full white.
+const float kWhite = 2.0;
 
 // Diffuse (x) and specular (y) of one spot. The focus narrows the beam around its direction; a light
 // parked far below the map lights nothing above it.
@@ -67,13 +69,16 @@ void main() {
     vec3 diffuse = s1.x * lightColor.rgb + s2.x * light2Color.rgb + s3.x * light3Color.rgb + s4.x * light4Color.rgb;
     vec3 specular = s1.y * lightColor.rgb + s2.y * light2Color.rgb + s3.y * light3Color.rgb + s4.y * light4Color.rgb;
 
-    // The fill light wraps around the surfaces, so that the sides turned away from it stay readable.
+    // The fill light reaches a little round the surfaces, so that the sides turned away from it stay
+    // readable.
     vec3 toFill = light5Pos.xyz - objectPosition;
-    float fill = 0.5 + 0.5 * dot(n, toFill * inversesqrt(max(dot(toFill, toFill), 1e-8)));
+    float fill = 0.3 + 0.7 * max(dot(n, toFill * inversesqrt(max(dot(toFill, toFill), 1e-8))), 0.0);
     diffuse += fill * light5Color.rgb;
 
-    vec4 texel = texture2D(decal, gl_TexCoord[0].st);
     vec3 lit = emissive.rgb + matAmbient.rgb * ambientColor.rgb + matDiffuse.rgb * diffuse;
+    // Where several spots overlap the light is rolled off instead of clipping to white.
+    lit = lit * (1.0 + lit / (kWhite * kWhite)) / (1.0 + lit);
+    vec4 texel = texture2D(decal, gl_TexCoord[0].st);
     vec3 color = texel.rgb * lit + matSpecular.rgb * specular;
 
     float fog = exp(-pow(gl_Fog.density * fogDepth, 2.0));
