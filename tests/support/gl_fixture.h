@@ -22,6 +22,8 @@ protected:
     static std::vector<uint8_t> ReadFrame(int width = kWidth, int height = kHeight);
     // Writes the current frame as build/test-pictures/<name>.png for a person to look at.
     static void SaveFrame(const std::string& name, int width = kWidth, int height = kHeight);
+    // A texture of RGB texels, rows from the bottom, sampled without blending texels; left bound.
+    static GLuint NearestRgbTexture(int width, int height, const uint8_t* rgb);
     // Runs the test from the game folder, where the baked content lies.
     static void EnterGameDir();
 };
