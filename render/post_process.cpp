@@ -145,6 +145,9 @@ void RunPostProcessPass(int32_t kind, uint32_t pass) {
     // The window keeps its picture for the head-up display to cover, but not its depths, which would
     // hide the display's quads.
     glClear(GL_DEPTH_BUFFER_BIT);
+    GLint drawTarget = 0, readTarget = 0;  // the window's, or a picture target of a test
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawTarget);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readTarget);
     s_glBindFramebuffer(GL_FRAMEBUFFER, s_passFramebuffer);
     s_glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s_spareBloomTexture, 0);
     glPushAttrib(GL_VIEWPORT_BIT);
@@ -182,7 +185,8 @@ void RunPostProcessPass(int32_t kind, uint32_t pass) {
     if (kind == PostPassKind::Hdr) ReleaseSecondUnit();
 
     glPopAttrib();
-    s_glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    s_glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawTarget));
+    s_glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readTarget));
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);

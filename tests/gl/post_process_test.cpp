@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/win32.h"
 #include "render/post_process.h"
 #include "render/renderer.h"
 #include "render/shader_programs.h"
@@ -173,11 +174,20 @@ TEST_F(PostProcessTest, TheTargetsHoldWhatTheWindowCopiesWouldLeaveAtEveryResolu
         SCOPED_TRACE(window.width);
         while (glGetError() != GL_NO_ERROR) {
         }
+        const std::vector<uint8_t> fresh = Pixels(g_luminanceTexture, GL_LUMINANCE);
+        EXPECT_EQ(*std::max_element(fresh.begin(), fresh.end()), 0) << "the first tone pass reads black";
         // Three frames, so that the tone pass also reads a luminance the chain made.
         for (int frame = 0; frame < 3; ++frame) {
             DrawScene(window.width, window.height);
+            glClearDepth(0.25);  // what the scene leaves in the depth buffer
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glClearDepth(1.0);
             RunChain();
         }
+        // The head-up display draws at mid depth over all of it.
+        GLfloat depth = 0;
+        glReadPixels(window.width / 2, window.height / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+        EXPECT_EQ(depth, 1.0f);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         const std::vector<uint8_t> scene = Pixels(g_sceneTexture), bloom = Pixels(g_bloomTexture),
                                    luminance = Pixels(g_luminanceTexture, GL_LUMINANCE);
@@ -269,4 +279,30 @@ TEST_F(PostProcessTest, WithoutASecondTextureUnitTheTonePassReadsNoLuminance) {
     g_glActiveTextureARB = activeTexture;
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(Pixels(g_bloomTexture) == withUnit);
+}
+
+TEST_F(PostProcessTest, TheChainReadsTheFrameFromTheCallersFramebufferAndLeavesItBound) {
+    GameWindowScope window(1);
+    ASSERT_TRUE(window.made);
+    auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(wglGetProcAddress("glGenFramebuffers"));
+    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(wglGetProcAddress("glBindFramebuffer"));
+    auto attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(wglGetProcAddress("glFramebufferTexture2D"));
+    GLuint colour = 0, framebuffer = 0;
+    glGenTextures(1, &colour);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 800, 600, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gen(1, &framebuffer);
+    bind(GL_FRAMEBUFFER, framebuffer);
+    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+
+    DrawScene(800, 600);
+    RunChain();
+    GLint draw = 0, read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    EXPECT_EQ(GLuint(draw), framebuffer);
+    EXPECT_EQ(GLuint(read), framebuffer);
+    EXPECT_TRUE(Pixels(g_sceneTexture) == Pixels(colour));
+    bind(GL_FRAMEBUFFER, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
