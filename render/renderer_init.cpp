@@ -8,7 +8,9 @@
 #include "platform/random.h"
 #include "platform/win32.h"
 #include "render/fonts.h"
+#include "render/post_process.h"
 #include "render/renderer.h"
+#include "render/shader_programs.h"
 #include "render/textures.h"
 #include "state/campaign_state.h"
 #include "state/frame_clock.h"
@@ -16,9 +18,6 @@
 #include "state/settings_state.h"
 
 uint32_t g_networkId = 1;
-GLuint g_sceneTexture = 0;
-GLuint g_bloomTexture = 0;
-GLuint g_luminanceTexture = 0;
 
 PFNGLMULTITEXCOORD1FARBPROC g_glMultiTexCoord1fARB = nullptr;
 PFNGLMULTITEXCOORD2FARBPROC g_glMultiTexCoord2fARB = nullptr;
@@ -116,19 +115,6 @@ static void SetFixedState() {
     glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
 }
 
-static GLuint CreateRenderTarget(int width, int height) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    return name;
-}
-
 int32_t InitRenderer() {
     GameSrand(unsigned(std::time(nullptr)));
     g_networkId = uint32_t(GameRand() % 998 + 1);
@@ -144,8 +130,7 @@ int32_t InitRenderer() {
     g_screenState = ScreenId::MainMenu;
     g_levelNumber = 1;
 
-    g_sceneTexture = CreateRenderTarget(g_screenWidth, g_screenHeight);
-    g_bloomTexture = CreateRenderTarget(256, 256);
-    g_luminanceTexture = CreateRenderTarget(256, 256);
-    return 1;
+    if (!CreateRenderTargets()) return 0;
+
+    return BuildShaderPrograms() ? 1 : 0;
 }

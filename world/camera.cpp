@@ -11,9 +11,6 @@
 #include "world/net_event_sounds.h"
 #include "world/player.h"
 
-Vector3 g_cameraPos;
-Vector3 g_cameraDir;
-
 namespace {
 const double kEyeHeight = 2.5;
 

@@ -116,7 +116,7 @@ TEST_F(BakedModelDrawTest, PrizesStandWhereTheirVerticesProject) {
 TEST_F(BakedModelDrawTest, PrizeMaterialsLoadTheirPictures) {
     EnterGameDir();
     for (const char* picture : {"base/textures/objects/health.bmp", "base/textures/objects/ammo.bmp"})
-        if (access(picture, R_OK) != 0) GTEST_SKIP() << picture << " is not in the baked tree yet";
+        ASSERT_EQ(access(picture, R_OK), 0) << picture << " is missing from the baked tree";
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         std::unique_ptr<MeshModel> model(new Ms3dModel);

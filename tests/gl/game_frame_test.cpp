@@ -13,6 +13,7 @@
 #include "lan/lan_socket.h"
 #include "platform/random.h"
 #include "platform/seams.h"
+#include "render/renderer.h"
 #include "shell/frame.h"
 #include "state/campaign_state.h"
 #include "state/frame_clock.h"
@@ -52,7 +53,7 @@ protected:
 
         FakeClock::Install();
         SetVirtualCursor(true, 320, 240);
-        InitFrameClock();
+        ASSERT_EQ(InitRenderer(), 1);  // as the window creation does: the programs, targets and frame clock
         GameSrand(7);
         g_saveCareerHook = SaveCareer;  // as the game's start-up installs it
         // The last loading frame loads the tables and the shared models.

@@ -39,7 +39,7 @@ TEST_F(LevelTexturesTest, EveryDrawnGroupOfEveryMapIsTextured) {
             for (int g = 0; g < map.groupCount; ++g) {
                 ASSERT_GE(map.groups[g].materialIndex, 0);
                 const MeshMaterial& m = map.materials[map.groups[g].materialIndex];
-                if (access(m.textureFile, R_OK) != 0) GTEST_SKIP() << m.textureFile << " is not in the baked tree yet";
+                ASSERT_EQ(access(m.textureFile, R_OK), 0) << m.textureFile << " is missing from the baked tree";
                 ASSERT_NE(m.glTexture, 0u) << m.textureFile;
                 GLint width = 0, height = 0;
                 glBindTexture(GL_TEXTURE_2D, m.glTexture);

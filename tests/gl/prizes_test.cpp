@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "render/ms3d_model.h"
 #include "state/campaign_state.h"
 #include "tests/support/gl_fixture.h"
 #include "tests/support/world_fixture.h"
@@ -70,6 +71,33 @@ TEST_F(PrizesTest, EachKindIsDrawnWhereItLiesUntilItExpires) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     UpdatePrizes();
     EXPECT_EQ(LitPixels(), 0);
+}
+
+TEST_F(PrizesTest, EachKindDrawsItsOwnModel) {
+    // base/objects/4.ms3d is the ammunition, 2, 3 and 1 the health packs of +10, +15 and +25.
+    struct Case {
+        int32_t kind;
+        int file;
+    } const cases[] = {
+        {PrizeKind::Ammo, 4}, {PrizeKind::Health10, 2}, {PrizeKind::Health15, 3}, {PrizeKind::Health25, 1}};
+    g_players[0].position = Vector3(50, 0, 0);  // out of reach
+    Ms3dModel* const loaded[4] = {g_prizeModels[0], g_prizeModels[1], g_prizeModels[2], g_prizeModels[3]};
+    Ms3dModel empty;
+    for (const Case& c : cases) {
+        // Only its own file loaded, then every file but its own.
+        for (const bool own : {true, false}) {
+            for (int i = 0; i < 4; ++i) g_prizeModels[i] = (i == c.file - 1) == own ? loaded[i] : &empty;
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            Drop(0, c.kind);
+            UpdatePrizes();
+            if (own) {
+                EXPECT_GT(LitPixels(), 200) << "kind " << c.kind;
+            } else {
+                EXPECT_EQ(LitPixels(), 0) << "kind " << c.kind;
+            }
+        }
+    }
+    for (int i = 0; i < 4; ++i) g_prizeModels[i] = loaded[i];
 }
 
 TEST_F(PrizesTest, PickUpWithinReachOnly) {

@@ -1,5 +1,6 @@
 // Every baked map loaded through the level load in single-player and host mode: the arena, its lights,
-// its spawn points and the bodies placed on them; and an overhead picture of each for a person to look at.
+// its spawn points and the bodies placed on them; and an overhead picture of each, checked for open floor
+// under every start and saved for a person to look at.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -297,6 +298,13 @@ public:
                 if (dx * dx + dy * dy <= radius * radius) Put(cx + dx, cy + dy, r, g, b);
     }
 
+    // Height of the topmost upward face at the spot, as the picture shows it; -1e9 where there is none.
+    float TopAt(float x, float z) const {
+        const int px = Px(x), py = Py(z);
+        if (px < 0 || py < 0 || px >= kSize || py >= kSize) return -1e9f;
+        return top_[size_t(py) * kSize + px];
+    }
+
     void Save(const std::string& name) {
         std::string dir = std::string(MORVALEN_BINARY_DIR) + "/test-pictures";
         mkdir(dir.c_str(), 0755);
@@ -375,10 +383,17 @@ private:
     std::vector<float> top_;
 };
 
-TEST_P(BakedMapTest, OverheadPicture) {
+// Seen from above, the player's start and every spawn point lie on floor inside the walls with nothing
+// over them: the topmost face there is the floor a body stands on (spawn points are 2 above it).
+TEST_P(BakedMapTest, SeenFromAboveEveryStartLiesOnOpenFloor) {
     LoadLevel(GetParam());
     OverheadPicture picture;
     picture.DrawMap(*g_mapModel);
+    EXPECT_NEAR(picture.TopAt(kStartX, kStartZ), 0, 0.25f) << "start pose";
+    for (int k = 0; k <= g_lastSpawnPoint; ++k) {
+        const float* p = g_spawnPoints[k].position;
+        EXPECT_NEAR(picture.TopAt(p[0], p[2]), p[1] - 2, 0.25f) << "point " << k;
+    }
     for (int i = 0; i < g_lightModel->faceCount; ++i) {
         const MeshFace& f = g_lightModel->faces[i];
         picture.Dot((f.cornerPositions[0][0] + f.cornerPositions[1][0] + f.cornerPositions[2][0]) / 3,

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,40 @@ TEST_F(GlobalSoundsTest, TheBakedEffectsAndMusicLoadWithOnlyTheFootstepsLooping)
     }
     EXPECT_FALSE(alIsSource(g_menuMusic.source));
     EXPECT_EQ(g_menuMusic.decoder, nullptr);
+}
+
+TEST_F(GlobalSoundsTest, EachEffectIsFilledFromItsOwnFile) {
+    struct Row {
+        SoundEffect* effect;
+        const char* file;
+        bool loop;
+    } const rows[] = {
+        {&g_footstepSound, "steps.wav", true},          {&g_shotSound1, "gun1.wav", false},
+        {&g_shotSound2, "gun2.wav", false},             {&g_shotSound3, "gun3.wav", false},
+        {&g_shotSound4, "gun4.wav", false},             {&g_weaponChangeSound, "change.wav", false},
+        {&g_monsterDeathSounds[0], "mon1.wav", false},  {&g_monsterDeathSounds[1], "mon2.wav", false},
+        {&g_monsterDeathSounds[2], "mon3.wav", false},  {&g_monsterDeathSounds[3], "mon4.wav", false},
+        {&g_painSound, "pain.wav", false},              {&g_monsterCrySounds[0], "krik0.wav", false},
+        {&g_monsterCrySounds[1], "krik1.wav", false},   {&g_monsterCrySounds[2], "krik2.wav", false},
+        {&g_monsterCrySounds[3], "krik3.wav", false},   {&g_monsterCrySounds[4], "krik4.wav", false},
+        {&g_monsterCrySounds[5], "krik5.wav", false},   {&g_monsterCrySounds[6], "krik6.wav", false},
+        {&g_monsterCrySounds[7], "krik7.wav", false},   {&g_monsterCrySounds[8], "krik8.wav", false},
+        {&g_monsterCrySounds[9], "krik9.wav", false},   {&g_pickupSound, "object2.wav", false},
+        {&g_menuClickSound, "menu1.wav", false},        {&g_menuHoverSound, "menu2.wav", false},
+    };
+    // Each file a length of its own, so that a buffer tells which file filled it.
+    ASSERT_EQ(mkdir("base", 0755), 0);
+    ASSERT_EQ(mkdir("base/sound", 0755), 0);
+    auto frames = [](size_t row) { return int(100 + 10 * row); };
+    for (size_t i = 0; i < std::size(rows); ++i)
+        ASSERT_TRUE(WriteTestWav(std::string("base/sound/") + rows[i].file, 1, 16, 22050, frames(i)));
+    LoadGlobalSounds();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].file);
+        EXPECT_EQ(BufferInt(rows[i].effect->buffer, AL_SIZE), 2 * frames(i));
+        EXPECT_EQ(SourceInt(rows[i].effect->source, AL_LOOPING), rows[i].loop ? AL_TRUE : AL_FALSE);
+    }
+    ReleaseGlobalSounds();
 }
 
 TEST_F(GlobalSoundsTest, TheBakedMonologuesLoadUnderTheGamesNames) {

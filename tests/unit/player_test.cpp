@@ -211,5 +211,28 @@ TEST(PlayerUpdate, CameraTakesThePoseOfThePreviousUpdate) {
     EXPECT_NEAR(p.yawDeg, 0, 1e-4f);
     p.viewDir = Vector3(1, 0, 0);
     p.UpdateLocal();
-    EXPECT_NEAR(std::fabs(p.yawDeg), 90, 0.01f);
+    EXPECT_NEAR(p.yawDeg, -90, 0.01f);
+}
+
+TEST(PlayerUpdate, YawIsTheHeadingOfTheFlatViewFoldedToTheFront) {
+    // Degrees from +z, negative toward +x; a view behind the x axis is mirrored in front of it.
+    struct Case {
+        Vector3 view;
+        float yaw;
+    } cases[] = {
+        {Vector3(0, 0, 1), 0},
+        {Vector3(1, 0, 0), -90},
+        {Vector3(-1, 0, 0), 90},
+        {Vector3(0.6f, 0.5f, 0.8f), -36.87f},  // the pitch does not count
+        {Vector3(0.6f, 0, -0.8f), -36.87f},    // behind: as (0.6, 0, 0.8); a respawn at (-30, 40) faces so
+        {Vector3(-0.6f, 0, 0.8f), 36.87f},
+        {Vector3(0, 0, -1), 0},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        Player& p = g_players[0];
+        p.viewDir = c.view;
+        p.UpdateLocal();
+        EXPECT_NEAR(p.yawDeg, c.yaw, 0.01f) << c.view.x << ", " << c.view.y << ", " << c.view.z;
+    }
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "shell/settings.h"
+#include "state/data_file.h"
 #include "state/settings_state.h"
 #include "tests/support/temp_dir.h"
 
@@ -105,6 +108,15 @@ TEST(Settings, UnwritableFileIsLeftAlone) {
     TempDir dir;
     g_resolutionIndex = ResolutionIndex::Res640x480;
     SaveSettings(dir.Path("no/such/folder/menu.inf").c_str());  // must not crash
-    SaveSettings(dir.Path("").c_str());                          // a folder, not a file
-    SUCCEED();
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("no")));        // nor make the folders
+    EXPECT_EQ(g_dataFile, nullptr);
+
+    dir.Write("keep.inf", {1, 2, 3});
+    SaveSettings(dir.Path("").c_str());  // a folder, not a file
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Root()));
+    EXPECT_EQ(ReadBytes(dir.Path("keep.inf")), (std::vector<unsigned char>{1, 2, 3}));
+    const std::filesystem::directory_iterator entries(dir.Root()), end;
+    EXPECT_EQ(std::distance(entries, end), 1);
+    EXPECT_EQ(g_dataFile, nullptr);
+    EXPECT_EQ(g_resolutionIndex, ResolutionIndex::Res640x480);
 }

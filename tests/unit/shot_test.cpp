@@ -1,8 +1,11 @@
 // One shot against hand-made walls, floors and hitboxes: what is hit, in which order, and what it leaves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/random.h"
 #include "render/effects.h"
+#include "state/frame_state.h"
 #include "tests/support/world_fixture.h"
 #include "world/level_state.h"
 #include "world/monster.h"
@@ -21,24 +24,84 @@ protected:
         for (const ImpactMark& mark : g_impactMarks) n += mark.life > 0;
         return n;
     }
+};
 
-    static float Damage(int weapon, float d2) {
-        return g_weaponShotEffects[weapon].monsterDamage * DamageFalloff(d2, g_weaponSpecs[weapon].rangeSquared);
-    }
-
+// The four guns as the game's design fixes them. The damage falls off linearly from full within
+// 10 units to none at the range: far damage = damage x (range² - d²) / (range² - 100), for a
+// monster farX along the shot.
+struct GunRow {
+    int weapon;
+    float fireInterval;  // seconds
+    float range;         // units of the wall segment
+    int32_t ammo;        // handed out by a quick-fight respawn
+    float damage;        // to a monster within 10 units
+    float farX, farDamage;
+    float push;  // impulse on a monster that survives
+    float markSize, smokeStrength;
+} const kGuns[kWeaponCount] = {
+    {WeaponId::Gun1, 0.7f, 120, 400, 30, 60, 22.657343f, 5.0f, 0.5f, 1.0f},
+    {WeaponId::Gun2, 0.1f, 120, 50, 30, 100, 9.230769f, 4.0f, 0.8f, 1.6f},
+    {WeaponId::Gun3, 1.25f, 150, 30, 120, 75, 90.401786f, 4.0f, 1.0f, 3.0f},
+    {WeaponId::Gun4, 0.07f, 80, 50, 30, 60, 13.333333f, 4.0f, 0.5f, 1.0f},
 };
 }  // namespace
 
+TEST_F(ShotTest, EachGunFiresHitsAndMarksAsItsRowSays) {
+    for (const GunRow& gun : kGuns) {
+        SCOPED_TRACE(gun.weapon);
+        {
+            // Ammunition from a respawn; one round a shot, once the interval has run.
+            TestWorld world;
+            world.SetSpawnPoints({Vector3(5, 0, 5)}, 10);
+            RespawnPlayer(0);
+            Player& p = g_players[0];
+            EXPECT_EQ(p.ammo[gun.weapon], gun.ammo);
+            p.weapon = p.shownWeapon = gun.weapon;
+            g_frameTime = 0;
+            g_fireButton = 1;
+            p.fireTimer = std::nextafter(gun.fireInterval, 0.0f);
+            p.UpdateWeapon(true);
+            EXPECT_EQ(p.ammo[gun.weapon], gun.ammo);
+            p.fireTimer = gun.fireInterval;
+            p.UpdateWeapon(true);
+            EXPECT_EQ(p.ammo[gun.weapon], gun.ammo - 1);
+            EXPECT_EQ(p.fireTimer, 0);
+        }
+        for (const float x : {5.0f, gun.farX}) {
+            TestWorld world;
+            Monster& m = world.PlaceMonster(0, Vector3(x, 0, 0), 200);
+            Shoot(gun.weapon);
+            EXPECT_FLOAT_EQ(m.health, 200 - (x == 5 ? gun.damage : gun.farDamage)) << "at " << x;
+            EXPECT_NEAR(m.body->GetVelocity().x, gun.push, 1e-4f) << "at " << x;  // a body of mass 1
+        }
+        {
+            TestWorld world;
+            world.SetMap(ShapeBuilder().WallAcrossX(gun.range - 0.1f, 50).Build());
+            Shoot(gun.weapon);
+            ASSERT_EQ(LiveMarks(), 1);
+            EXPECT_FLOAT_EQ(g_impactMarks[0].size, gun.markSize);
+            EXPECT_FLOAT_EQ(g_impactStrength, gun.smokeStrength);
+            EXPECT_NEAR(g_impactPoint.x, gun.range - 0.11f - 0.08f * gun.smokeStrength, 1e-4f);
+            ClearEffectMarks();
+            world.SetMap(ShapeBuilder().WallAcrossX(gun.range + 0.1f, 50).Build());
+            Shoot(gun.weapon);
+            EXPECT_EQ(LiveMarks(), 0);
+        }
+    }
+}
+
 TEST_F(ShotTest, WallStopsTheShotUnlessAMonsterInFrontOfItWasMetFirst) {
+    // The first gun takes 29.370629 at 20 units and 26.853147 at 40.
     struct Case {
         const char* name;
         float monster0X, monster1X;  // 0: not in play
-        bool hit0, hit1, mark;
+        float health0, health1;      // after the shot
+        bool mark;
     } cases[] = {
-        {"wall alone", 0, 0, false, false, true},
-        {"monster behind the wall", 40, 0, false, false, true},
-        {"front first, then the one behind", 20, 40, true, true, false},
-        {"behind first: the wall still stands for it", 40, 20, false, true, false},
+        {"wall alone", 0, 0, 100, 100, true},
+        {"monster behind the wall", 40, 0, 100, 100, true},
+        {"front first, then the one behind", 20, 40, 70.629371f, 73.146853f, false},
+        {"behind first: the wall still stands for it", 40, 20, 100, 70.629371f, false},
     };
     for (const Case& c : cases) {
         TestWorld world;  // a fresh one for each case
@@ -48,14 +111,12 @@ TEST_F(ShotTest, WallStopsTheShotUnlessAMonsterInFrontOfItWasMetFirst) {
         Shoot(WeaponId::Gun1);
         SCOPED_TRACE(c.name);
         if (c.monster0X != 0) {
-            EXPECT_FLOAT_EQ(g_monsters[0].health,
-                            c.hit0 ? 100 - Damage(WeaponId::Gun1, c.monster0X * c.monster0X) : 100);
+            EXPECT_FLOAT_EQ(g_monsters[0].health, c.health0);
         }
         if (c.monster1X != 0) {
-            EXPECT_FLOAT_EQ(g_monsters[1].health,
-                            c.hit1 ? 100 - Damage(WeaponId::Gun1, c.monster1X * c.monster1X) : 100);
+            EXPECT_FLOAT_EQ(g_monsters[1].health, c.health1);
         }
-        EXPECT_EQ(g_spawnBloodBurst, c.hit0 || c.hit1 ? 1 : 0);
+        EXPECT_EQ(g_spawnBloodBurst, c.health0 < 100 || c.health1 < 100 ? 1 : 0);
         EXPECT_EQ(LiveMarks(), c.mark ? 1 : 0);
         EXPECT_EQ(g_spawnImpactSmoke, c.mark ? 1 : 0);
     }
@@ -111,8 +172,8 @@ TEST_F(ShotTest, TwoMonstersOnTheRayBothBleedFromTheOneNearerThePlayer) {
     world.PlaceMonster(0, Vector3(30, 0, 0));
     world.PlaceMonster(1, Vector3(20, 0, 0));
     Shoot(WeaponId::Gun2);
-    EXPECT_FLOAT_EQ(g_monsters[0].health, 100 - Damage(WeaponId::Gun2, 900));
-    EXPECT_FLOAT_EQ(g_monsters[1].health, 100 - Damage(WeaponId::Gun2, 400));
+    EXPECT_FLOAT_EQ(g_monsters[0].health, 100 - 28.321678f);  // 30 x 13500 / 14300
+    EXPECT_FLOAT_EQ(g_monsters[1].health, 100 - 29.370629f);  // 30 x 14000 / 14300
     EXPECT_NEAR(g_bloodSpawnPoint.x, 19, 1e-3f);  // the near box's face
     EXPECT_NEAR(g_bloodSpawnPoint.y, 2.5f, 1e-3f);
     // Pushed along the flat view, 4 units of impulse each.

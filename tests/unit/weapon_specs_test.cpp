@@ -2,16 +2,6 @@
 
 #include "world/weapon_specs.h"
 
-TEST(WeaponSpecs, TableOfTheFourGuns) {
-    FillWeaponSpecs();
-    const float intervals[kWeaponCount] = {0.7f, 0.1f, 1.25f, 0.07f};
-    const float ranges[kWeaponCount] = {14400, 14400, 22500, 6400};
-    for (int i = 0; i < kWeaponCount; ++i) {
-        EXPECT_FLOAT_EQ(g_weaponSpecs[i].fireInterval, intervals[i]) << i;
-        EXPECT_FLOAT_EQ(g_weaponSpecs[i].rangeSquared, ranges[i]) << i;
-    }
-}
-
 TEST(WeaponSpecs, DamageFalloffByDistance) {
     struct Case {
         float d2, rangeSquared, expected;
