@@ -94,7 +94,8 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
         EXPECT_EQ(answer.hostId, 321u);
         EXPECT_EQ(answer.mapNumber, 6u);
         for (const NetEvent& e : answer.events) {
-            if (e.kind != NetEventKind::Free) EXPECT_EQ(e.kind, NetEventKind::StillPlayer0);
+            if (e.kind == NetEventKind::Free) continue;
+            EXPECT_EQ(e.kind, NetEventKind::StillPlayer0);
         }
     }
 
