@@ -2,9 +2,11 @@
 #include <deque>
 
 #include "platform/internal.h"
+#include "platform/seams.h"
 
 namespace {
 std::deque<MSG> s_queue;
+MessageInjector s_injector = nullptr;
 // Every activation message carries the minimised flag, as the window procedure reads it there: focus can
 // leave after the window has been minimised.
 bool s_minimised = false;
@@ -92,7 +94,11 @@ bool TranslateSdlEvent(const SDL_Event& event, MSG* msg) {
     }
 }
 
+void SetMessageInjector(MessageInjector injector) { s_injector = injector; }
+
 BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeFlag) {
+    MSG injected;
+    if (s_injector && s_injector(&injected)) s_queue.push_back(injected);
     PumpSdlEvents();
     if (s_queue.empty()) return FALSE;
     *msg = s_queue.front();

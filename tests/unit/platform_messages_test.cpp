@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/internal.h"
+#include "platform/seams.h"
 #include "platform/win32.h"
 #include "shell/window.h"
 #include "state/input_state.h"
@@ -172,4 +173,30 @@ TEST(PlatformWindow, ClassesRegisterOnceAndFramesAddToTheClientSize) {
     EXPECT_TRUE(DestroyWindow(w));
     EXPECT_TRUE(UnregisterClassA("Twice", nullptr));
     EXPECT_FALSE(UnregisterClassA("Twice", nullptr));
+}
+
+namespace {
+int s_injectorCalls = 0;
+HWND s_injectInto = nullptr;
+// Hands over one key press, on the second call only.
+bool InjectKeyOnce(MSG* msg) {
+    if (++s_injectorCalls != 2) return false;
+    *msg = MSG{s_injectInto, WM_KEYDOWN, WPARAM('Q'), 0};
+    return true;
+}
+}  // namespace
+
+TEST_F(MessageTest, AnInjectorIsAskedInEveryPassAndItsMessageReachesTheWindowProcedure) {
+    s_injectorCalls = 0;
+    s_injectInto = window_;
+    SetMessageInjector(InjectKeyOnce);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    std::vector<MSG> seen = Pump();
+    SetMessageInjector(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].message, UINT(WM_KEYDOWN));
+    EXPECT_EQ(g_keys['Q'], 1);
+    EXPECT_EQ(s_injectorCalls, 3);  // the pass that found the message and the one that found none
+    g_keys['Q'] = 0;
 }
