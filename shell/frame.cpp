@@ -28,7 +28,8 @@
 //   [x] 17 lighting and fog off, DrawLightHalos, fog on
 //   [ ] 18 DrawBloodDecals
 //   [x] 19 identity, UpdateCameraAndListener(0, 1)
-//   [ ] 20 fog on, DrawBloodBurst, DrawImpactMarks, DrawImpactSmoke
+//   [ ] 20 fog on, DrawBloodBurst (TakeNetworkBlood first, for a LAN client's hit effects),
+//          DrawImpactMarks, DrawImpactSmoke
 //   [ ] 21 identity, DrawMuzzleFlash
 //   [x] 22 copy the frame into g_sceneTexture
 //   [x] 23 tone pass and four blur passes
