@@ -37,7 +37,7 @@
 //
 // Menu frame (g_screenState not 0, also right after the level ended):
 //   [x] reset the listener, place the menu sounds, refill and fade the music (not on the pause screen)
-//   [ ] DrawMenuScreen
+//   [x] DrawMenuScreen (the mission intro's timer and start run inside it)
 //
 // End of game and menu frames: [x] g_elapsedSeconds, the debug overlay when it is on, lighting on.
 #include "shell/frame.h"
@@ -45,6 +45,7 @@
 #include <GL/gl.h>
 
 #include "audio/menu_music.h"
+#include "frontend/menu_screen.h"
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
 #include "render/ms3d_model.h"
@@ -140,7 +141,10 @@ int RunFrame() {
         return 1;
     }
     if (g_screenState == ScreenId::InGame) RunGameFrame();
-    if (g_screenState != ScreenId::InGame) UpdateMenuAudio();
+    if (g_screenState != ScreenId::InGame) {
+        UpdateMenuAudio();
+        DrawMenuScreen();
+    }
     EndFrame();
     return 1;
 }

@@ -24,4 +24,8 @@ protected:
     static void SaveFrame(const std::string& name);
     // Runs the test from the game folder, where the baked content lies.
     static void EnterGameDir();
+    // From the game folder: the splash pictures, the BMP and TGA tables and both fonts, as a loading
+    // phase leaves them; released again (fonts and TGA table) by ReleaseBakedPictures.
+    static void LoadBakedPictures();
+    static void ReleaseBakedPictures();
 };
