@@ -19,6 +19,7 @@
 #include "state/frame_state.h"
 #include "state/screen_state.h"
 #include "state/settings_state.h"
+#include "tests/support/front_end_globals.h"
 #include "tests/support/gl_fixture.h"
 
 namespace {
@@ -146,9 +147,7 @@ protected:
         SetScreenQuadRecorder(nullptr);
         SetTextPrintRecorder(nullptr);
         SetVirtualCursor(false);
-        ResetMenuHover();
-        g_screenState = ScreenId::MainMenu;
-        g_musicEnabled = 1;
+        ResetFrontEndGlobals();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
 

@@ -23,6 +23,7 @@
 #include "state/settings_state.h"
 #include "tests/support/audio_fixture.h"
 #include "tests/support/career_file.h"
+#include "tests/support/front_end_globals.h"
 #include "tests/support/level_game_dir.h"
 #include "world/game_mode.h"
 #include "world/level.h"
@@ -44,32 +45,15 @@ protected:
         dir_ = std::make_unique<LevelGameDir>();
         GameSrand(11);
         g_resolutionIndex = ResolutionIndex::Res800x600;
-        ResetGlobals();
+        ResetFrontEndGlobals();
     }
     void TearDown() override {
         if (g_simulator) UnloadLevel();
         dir_.reset();
         g_menuMusic.Close();
         for (SoundEffect* e : Sounds()) e->Release();
-        ResetGlobals();
+        ResetFrontEndGlobals();
         AlTest::TearDown();
-    }
-
-    // What the tests change, as a fresh run has it.
-    static void ResetGlobals() {
-        g_screenState = ScreenId::MainMenu;
-        g_gameMode = GameMode::SinglePlayer;
-        g_introTimer = 0;
-        g_soundEnabled = 1;
-        g_musicEnabled = 1;
-        g_careerMode = 0;
-        g_difficulty = 0;
-        g_levelNumber = 1;
-        g_careerSpare = 0;
-        g_quitRequest = 0;
-        g_recreateWindowRequest = 0;
-        g_fireButton = 0;
-        ResetMenuHover();
     }
 
     static std::vector<SoundEffect*> Sounds() { return {&g_menuClickSound, &g_menuHoverSound, &g_weaponChangeSound}; }
