@@ -193,30 +193,34 @@ is_game_screen() {
     -colorspace gray -format '%[fx:mean]' info: | awk '{exit !($1 > 0.16)}'
 }
 
-# wait_for_buttons PLACES SECONDS: screenshots until the column shows exactly those buttons.
+# wait_for_buttons NAME PLACES SECONDS: screenshots NAME until the column shows exactly those buttons
+# (empty for none).
 wait_for_buttons() {
   local i
-  for i in $(seq $(($2 * 2))); do
-    screenshot waiting
-    [ "$(buttons waiting)" = "$1" ] && return 0
+  for i in $(seq $(($3 * 2))); do
+    screenshot "$1"
+    [ "$(buttons "$1")" = "$2" ] && return 0
     sleep 0.5
   done
-  fail "the screen never showed the buttons $1 (shows '$(buttons waiting)')"
+  fail "$1: buttons '$(buttons "$1")', expected '$2'"
 }
 
-# expect_screen NAME PLACES: a screenshot that shows exactly those buttons (empty for none), once the
-# screen has faded in.
+# expect_screen NAME PLACES: the same once the screen has faded in (a second of frame time); a loaded
+# machine gets ten seconds more.
 expect_screen() {
-  sleep 1.2
-  screenshot "$1"
-  [ "$(buttons "$1")" = "$2" ] || fail "$1: buttons '$(buttons "$1")', expected '$2'"
+  sleep 1.1
+  wait_for_buttons "$1" "$2" 10
 }
 
 expect_game_screen() {
+  local i
   sleep 1
-  screenshot "$1"
-  is_game_screen "$1" || fail "$1: not the game screen"
-  [ -z "$(buttons "$1")" ] || fail "$1: menu buttons over the game"
+  for i in $(seq 20); do
+    screenshot "$1"
+    is_game_screen "$1" && [ -z "$(buttons "$1")" ] && return 0
+    sleep 0.5
+  done
+  fail "$1: not the game screen"
 }
 
 # write_career DIFFICULTY MISSION SPARE, career_hex: the campaign file.
@@ -233,7 +237,7 @@ press_key() {
 # wait_main_menu: the pointer parked off the buttons, then the main menu's four buttons.
 wait_main_menu() {
   mouse_to 20 20
-  wait_for_buttons 0123 60
+  wait_for_buttons main_menu 0123 60
 }
 
 # start_game_to_menu: the game started on the prepared copy, through its loading phase to the main menu.

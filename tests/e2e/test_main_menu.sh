@@ -6,7 +6,6 @@ start_xvfb 640x480
 make_game_copy
 write_settings 0 32 24 1 1 0
 start_game_to_menu
-screenshot menu
 
 mouse_to "$(menu_x 400)" "$(menu_y 280)"  # "Quick fight"
 screenshot hovered
