@@ -37,7 +37,7 @@
 //
 // Menu frame (g_screenState not 0, also right after the level ended):
 //   [x] reset the listener, place the menu sounds, refill and fade the music (not on the pause screen)
-//   [ ] DrawMenuScreen
+//   [x] DrawMenuScreen (the mission intro's timer and start run inside it)
 //
 // End of game and menu frames: [x] g_elapsedSeconds, the debug overlay when it is on, lighting on.
 #include "shell/frame.h"
@@ -46,6 +46,7 @@
 
 #include "audio/menu_music.h"
 #include "frontend/hud.h"
+#include "frontend/menu_screen.h"
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
 #include "render/lights.h"
@@ -171,7 +172,10 @@ int RunFrame() {
         return 1;
     }
     if (g_screenState == ScreenId::InGame) RunGameFrame();
-    if (g_screenState != ScreenId::InGame) UpdateMenuAudio();
+    if (g_screenState != ScreenId::InGame) {
+        UpdateMenuAudio();
+        DrawMenuScreen();
+    }
     EndFrame();
     return 1;
 }

@@ -9,6 +9,7 @@
 
 #include "audio/global_sounds.h"
 #include "frontend/campaign.h"
+#include "frontend/monologue.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 #include "shell/window.h"
@@ -95,6 +96,7 @@ int WinMain(HINSTANCE, HINSTANCE, char*, int) {
     }
 
     ReleaseGlobalSounds();
+    ReleaseMonologue();
     CloseAudioDevice();
     SaveSettings(kSettingsPath);
     DestroyGameWindow();
