@@ -38,7 +38,7 @@
 //
 // Menu frame (g_screenState not 0, also right after the level ended):
 //   [x] reset the listener, place the menu sounds, refill and fade the music (not on the pause screen)
-//   [ ] DrawMenuScreen
+//   [x] DrawMenuScreen (the mission intro's timer and start run inside it)
 //
 // End of game and menu frames: [x] g_elapsedSeconds, the debug overlay when it is on, lighting on.
 #include "shell/frame.h"
@@ -47,6 +47,7 @@
 
 #include "audio/menu_music.h"
 #include "frontend/hud.h"
+#include "frontend/menu_screen.h"
 #include "lan/lan_client.h"
 #include "lan/lan_host.h"
 #include "math/scalar.h"
@@ -182,7 +183,10 @@ int RunFrame() {
         return 1;
     }
     if (g_screenState == ScreenId::InGame) RunGameFrame();
-    if (g_screenState != ScreenId::InGame) UpdateMenuAudio();
+    if (g_screenState != ScreenId::InGame) {
+        UpdateMenuAudio();
+        DrawMenuScreen();
+    }
     EndFrame();
     return 1;
 }

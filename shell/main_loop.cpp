@@ -9,6 +9,7 @@
 
 #include "audio/global_sounds.h"
 #include "frontend/campaign.h"
+#include "frontend/monologue.h"
 #include "lan/lan_host.h"
 #include "lan/lan_socket.h"
 #include "shell/frame.h"
@@ -100,6 +101,7 @@ int WinMain(HINSTANCE, HINSTANCE, char*, int) {
     }
 
     ReleaseGlobalSounds();
+    ReleaseMonologue();
     CloseAudioDevice();
     SaveSettings(kSettingsPath);
     DestroyGameWindow();

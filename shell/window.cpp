@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frontend/menu_mouse.h"
 #include "render/fonts.h"
 #include "render/renderer.h"
 #include "render/textures.h"
@@ -155,6 +156,19 @@ LRESULT HandleWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         case WM_KEYUP:
             if (wParam < 256) g_keys[wParam] = 0;
+            return 0;
+        // The mouse: a hover hit on a first-hit screen and an item's action go on to the default handling.
+        case WM_MOUSEMOVE:
+            if (UpdateMenuHover()) break;
+            return 0;
+        case WM_LBUTTONDOWN:
+            if (HandleMenuClick()) break;
+            return 0;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+            HandleGameMouseButtons(message);
+            return 0;
+        case WM_RBUTTONUP:
             return 0;
         default:
             break;

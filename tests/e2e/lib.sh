@@ -38,17 +38,24 @@ make_game_copy() {
   rm -f "$GAME/base/menu.inf" "$GAME/base/career.inf"
 }
 
-# write_settings INDEX COLOUR DEPTH SOUND MUSIC SPARE
-write_settings() {
-  local out="" v
+# write_ints FILE VALUE...: little-endian 32-bit integers, as the game's data files hold them.
+write_ints() {
+  local file=$1 out="" v
+  shift
   for v in "$@"; do out+=$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $(((v >> 8) & 255)) \
     $(((v >> 16) & 255)) $(((v >> 24) & 255))); done
-  printf "$out" >"$GAME/base/menu.inf"
+  printf "$out" >"$file"
 }
 
-settings_hex() { od -An -tx1 -v "$GAME/base/menu.inf" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+# file_hex FILE: its bytes as two-digit hex numbers.
+file_hex() { od -An -tx1 -v "$1" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+# write_settings INDEX COLOUR DEPTH SOUND MUSIC SPARE
+write_settings() { write_ints "$GAME/base/menu.inf" "$@"; }
+settings_hex() { file_hex "$GAME/base/menu.inf"; }
 
 start_game() {
+  GAME_STARTED=$(date +%s.%N)
   if [ -n "${ALSOFT_CONF:-}" ]; then
     (cd "$GAME" && exec env -u ALSOFT_DRIVERS ./morvalen >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr") &
   else
@@ -118,3 +125,136 @@ stop_game() {
   wait_game_exit 10
   [ "$GAME_STATUS" = 0 ] || fail "exit code $GAME_STATUS"
 }
+
+# --- The mouse and the screen, as a player uses and sees them ---
+
+# The menu space is 800 x 600; a full-screen window of MENU_WIDTH pixels (at the desktop origin) shows it.
+MENU_WIDTH=640
+
+# mouse_to X Y: the pointer to desktop pixel (X, Y). The last step is a small relative motion, as a real
+# mouse makes: the game reads the pointer where the X server last saw a device move it.
+mouse_to() {
+  xdotool mousemove "$(($1 - 1))" "$2"
+  xdotool mousemove_relative -- 1 0
+  sleep 0.15
+  # Moved again once a frame has read the new place, so that the hover follows it.
+  xdotool mousemove_relative -- -1 0
+  xdotool mousemove_relative -- 1 0
+  sleep 0.15
+}
+
+# menu_x VX, menu_y VY: the desktop pixel of a point of the menu space (y from the top).
+menu_x() { echo $(($1 * MENU_WIDTH / 800)); }
+menu_y() { echo $(($1 * MENU_WIDTH / 800)); }
+
+# menu_click VX VY: a left click at that point of the menu space.
+menu_click() {
+  mouse_to "$(menu_x "$1")" "$(menu_y "$2")"
+  xdotool click 1
+  sleep 0.2
+}
+
+# screenshot NAME: the whole X screen as $E2E_TMP/NAME.png, with a copy in build/test-pictures for people.
+screenshot() {
+  import -window root "$E2E_TMP/$1.png" || fail "no screenshot"
+  mkdir -p "$E2E_BUILD/test-pictures"
+  cp "$E2E_TMP/$1.png" "$E2E_BUILD/test-pictures/e2e_$(basename "$0" .sh)_$1.png"
+}
+
+# rgb_format X Y: the ImageMagick format of one pixel's "R G B".
+rgb_format() { echo "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]"; }
+
+# face NAME VX VY: "plain", "hovered" or "none" for the button face at that point of the menu space,
+# judged at three points of it: there, 20 units right and 10 up. The baked plain face is blue-grey,
+# (38, 44, 54) growing to (49, 58, 70) near its top; the hovered face is red.
+face() {
+  local x y dx dy
+  x=$(menu_x "$2") y=$(menu_y "$3") dx=$(menu_x 20) dy=$(menu_y 10)
+  convert "$E2E_TMP/$1.png" -format "$(rgb_format "$x" "$y") $(rgb_format $((x + dx)) "$y") $(rgb_format "$x" $((y - dy)))" info: |
+    awk 'function near(r, g, b, R, G, B) { return (r-R)^2 < 37 && (g-G)^2 < 37 && (b-B)^2 < 37 }
+      { if (near($1,$2,$3, 38,44,54) && near($4,$5,$6, 38,44,54) && near($7,$8,$9, 49,58,70)) print "plain";
+        else if ($1 >= $3 + 40 && $4 >= $6 + 40 && $7 >= $9 + 40) print "hovered";
+        else print "none" }'
+}
+# The face of the button at column place K (0..4, from the top), left of its label.
+column_face() { face "$1" 310 $((234 + 53 * $2)); }
+
+# buttons NAME: the column places that show a plain button, e.g. "0123" for the main menu.
+buttons() {
+  local k out=""
+  for k in 0 1 2 3 4; do [ "$(column_face "$1" "$k")" = plain ] && out+=$k; done
+  echo "$out"
+}
+
+# is_game_screen NAME: the level's floor fills the lower half, where every menu picture is dark (below
+# 0.1; the darkest floor, asphalt, shows about 0.24).
+is_game_screen() {
+  convert "$E2E_TMP/$1.png" -crop "${MENU_WIDTH}x$((MENU_WIDTH * 3 / 8))+0+$((MENU_WIDTH * 3 / 8))" \
+    -colorspace gray -format '%[fx:mean]' info: | awk '{exit !($1 > 0.16)}'
+}
+
+# wait_for_buttons NAME PLACES SECONDS: screenshots NAME until the column shows exactly those buttons
+# (empty for none).
+wait_for_buttons() {
+  local i
+  for i in $(seq $(($3 * 2))); do
+    screenshot "$1"
+    [ "$(buttons "$1")" = "$2" ] && return 0
+    sleep 0.5
+  done
+  fail "$1: buttons '$(buttons "$1")', expected '$2'"
+}
+
+# expect_screen NAME PLACES: the same once the screen has faded in (a second of frame time); a loaded
+# machine gets ten seconds more.
+expect_screen() {
+  sleep 1.1
+  wait_for_buttons "$1" "$2" 10
+}
+
+expect_game_screen() {
+  local i
+  sleep 1
+  for i in $(seq 20); do
+    screenshot "$1"
+    is_game_screen "$1" && [ -z "$(buttons "$1")" ] && return 0
+    sleep 0.5
+  done
+  fail "$1: not the game screen"
+}
+
+# write_career DIFFICULTY MISSION SPARE, career_hex: the campaign file.
+write_career() { write_ints "$GAME/base/career.inf" "$@"; }
+career_hex() { file_hex "$GAME/base/career.inf"; }
+
+# press_key KEY: held long enough for a frame to see it.
+press_key() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+}
+
+# wait_main_menu: the pointer parked off the buttons, then the main menu's four buttons.
+wait_main_menu() {
+  mouse_to 20 20
+  wait_for_buttons main_menu 0123 60
+}
+
+# start_game_to_menu: the game started on the prepared copy, through its loading phase to the main menu.
+start_game_to_menu() {
+  start_game
+  window_id Morvalen 20 >/dev/null || fail "no Morvalen window"
+  wait_main_menu
+}
+
+# quit_by_menu: from the main menu, Quit and Yes; the game must end with status 0.
+quit_by_menu() {
+  menu_click 400 385  # "    Quit"
+  expect_screen question 34
+  menu_click 400 438  # "    Yes"
+  wait_game_exit 10
+  [ "$GAME_STATUS" = 0 ] || fail "exit code $GAME_STATUS"
+}
+
+# Seconds since the game started, for finding moments in the captured audio.
+mark() { echo "$(date +%s.%N) - $GAME_STARTED" | bc; }

@@ -2,7 +2,6 @@
 // for some seconds through RunFrame, and the end of the level leading to the mission intro.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -21,8 +20,7 @@
 #include "state/lan_packets.h"
 #include "state/screen_state.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/gl_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/loaded_game_fixture.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
 #include "world/level.h"
@@ -33,47 +31,8 @@
 #include "world/prizes.h"
 
 namespace {
-class GameFrameTest : public GlTest {
+class GameFrameTest : public LoadedGameTest {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        // The baked tree linked into a scratch folder: the campaign file the level end writes stays there.
-        ASSERT_EQ(mkdir(dir_.Path("base").c_str(), 0755), 0);
-        const std::string baked = MORVALEN_GAME_DIR;
-        ASSERT_EQ(symlink((baked + "/textures").c_str(), dir_.Path("textures").c_str()), 0);
-        DIR* base = opendir((baked + "/base").c_str());
-        ASSERT_NE(base, nullptr);
-        while (dirent* e = readdir(base)) {
-            std::string name = e->d_name;
-            if (name == "." || name == ".." || name == "career.inf" || name == "menu.inf") continue;
-            ASSERT_EQ(symlink((baked + "/base/" + name).c_str(), dir_.Path("base/" + name).c_str()), 0);
-        }
-        closedir(base);
-        ASSERT_EQ(chdir(dir_.Root().c_str()), 0);
-
-        FakeClock::Install();
-        SetVirtualCursor(true, 320, 240);
-        ASSERT_EQ(InitRenderer(), 1);  // as the window creation does: the programs, targets and frame clock
-        GameSrand(7);
-        g_saveCareerHook = SaveCareer;  // as the game's start-up installs it
-        // The last loading frame loads the tables and the shared models.
-        g_loadingPhase = 1;
-        g_loadingClock = 8.05f;
-        Frame();
-        ASSERT_EQ(g_loadingPhase, 0);
-    }
-    void TearDown() override {
-        UnloadLevel();
-        g_gameMode = GameMode::SinglePlayer;
-        FakeClock::Remove();
-        SetVirtualCursor(false);
-        chdir(MORVALEN_GAME_DIR);
-    }
-
-    static void Frame() {
-        FakeClock::nowMs += 20;
-        RunFrame();
-    }
     static void StartCampaignLevel(int level) {
         g_gameMode = GameMode::SinglePlayer;
         g_careerMode = 1;
@@ -83,8 +42,6 @@ protected:
         LoadLevel(level);
         g_screenState = ScreenId::InGame;
     }
-
-    TempDir dir_;
 };
 }  // namespace
 
@@ -170,4 +127,6 @@ TEST_F(GameFrameTest, AHostFramePlaysItsEventsAndFreesThemOnlyAfterASend) {
     EXPECT_EQ(g_hostSentThisFrame, 0);
     EXPECT_NEAR(g_sendClock, 0.4f, 1e-5f);  // 1 taken off, a 20 ms frame's growth added
     g_sendClock = 0;
+    UnloadLevel();
+    g_gameMode = GameMode::SinglePlayer;
 }

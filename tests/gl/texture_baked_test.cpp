@@ -18,20 +18,11 @@ class BakedPackTest : public GlTest {
 protected:
     static void SetUpTestSuite() {
         GlTest::SetUpTestSuite();
-        EnterGameDir();
-        ASSERT_TRUE(LoadSplashTextures());
-        LoadTgaTextureTable();
-        BuildSmallFont();
-        BuildLargeFont();
-        ASSERT_TRUE(LoadBmpTextureTable());
+        LoadBakedPictures();
         LoadTgaTextureTable();  // the second load of the loading phase
         ASSERT_TRUE(LoadSkyCubeMap());
     }
-    static void TearDownTestSuite() {
-        DeleteSmallFont();
-        DeleteLargeFont();
-        ReleaseTgaTextureTable();
-    }
+    static void TearDownTestSuite() { ReleaseBakedPictures(); }
     void SetUp() override {
         GlTest::SetUp();
         glEnable(GL_TEXTURE_2D);

@@ -18,6 +18,7 @@
 #include "state/frame_state.h"
 #include "state/screen_state.h"
 #include "state/settings_state.h"
+#include "tests/support/aim_script.h"
 #include "tests/support/level_game_dir.h"
 #include "world/collision_model.h"
 #include "world/game_mode.h"
@@ -36,52 +37,6 @@
 namespace {
 const float kFrameTime = 2.0f;     // 20 ms frames
 const int kMaxFrames = 15000;      // five minutes
-const float kFiringRange = 40;  // ten minutes of 10 ms frames
-
-Vector3 Eye(const Player& p) { return p.position + Vector3(0, 2.5f, 0); }
-
-// The aiming point of a monster: the middle of its hitbox.
-Vector3 AimPoint(const Monster& m) { return m.body->GetPosition() + Vector3(0, 0.9f, 0); }
-
-// True when no wall of the map lies between the eye and the point.
-bool InSight(const Vector3& eye, const Vector3& point) {
-    const float from[3] = {eye.x, eye.y, eye.z}, to[3] = {point.x, point.y, point.z};
-    float hit[3], normal[3];
-    return !g_mapModel->IntersectSegment(from, to, hit, normal);
-}
-
-// The nearest live monster in sight, else the nearest live one, else null.
-Monster* ChooseTarget(const Player& p) {
-    Monster* best = nullptr;
-    float bestScore = 0;
-    for (int i = 0; i <= g_lastMonsterIndex; ++i) {
-        Monster& m = g_monsters[i];
-        if (m.team == 0 || !(m.health > 0)) continue;
-        const Vector3 d = AimPoint(m) - Eye(p);
-        const float score = d.Dot(d) + (InSight(Eye(p), AimPoint(m)) ? 0 : 1e6f);
-        if (!best || score < bestScore) {
-            best = &m;
-            bestScore = score;
-        }
-    }
-    return best;
-}
-
-// Moves the cursor to turn the view toward the target by at most 60 pixels on each axis; returns the
-// angle still left between the view and the target.
-double AimAt(const Player& p, const Vector3& target) {
-    Vector3 want = target - Eye(p);
-    want.Normalize();
-    // A positive yaw step turns the heading atan2(z, x) the other way; a positive pitch step raises the view.
-    double turn = std::atan2(want.z, want.x) - std::atan2(p.viewDir.z, p.viewDir.x);
-    while (turn > M_PI) turn -= 2 * M_PI;
-    while (turn < -M_PI) turn += 2 * M_PI;
-    const double lift = std::asin(want.y) - std::asin(p.viewDir.y);
-    const int dx = int(std::lround(std::fmax(-60.0, std::fmin(60.0, turn * 500))));
-    const int dy = int(std::lround(std::fmax(-60.0, std::fmin(60.0, lift * 500))));
-    SetVirtualCursor(true, 320 + dx, 240 - dy);
-    return std::acos(std::fmax(-1.0, std::fmin(1.0, double(want.Dot(p.viewDir)))));
-}
 
 float LowestMapPoint() {
     float low = 1e9f;
@@ -128,8 +83,7 @@ TEST(ScriptedFight, CampaignLevelIsWonByShootingAndEndsIntoTheNextMission) {
         // Click while the sights are on a monster in view and near enough for the shots to tell; from
         // farther away they would only push it back. The target is chosen again every tenth frame.
         if (frames % 10 == 1 || !target || !(target->health > 0)) target = ChooseTarget(p);
-        const bool aimed = target && AimAt(p, AimPoint(*target)) < 0.03 &&
-                           (AimPoint(*target) - Eye(p)).Length() < kFiringRange && InSight(Eye(p), AimPoint(*target));
+        const bool aimed = target && OnTarget(p, *target);
         g_fireButton = aimed && frames % 2 == 0 ? 1 : 0;
         const int32_t ammoBefore = p.ammo[0];
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "render/fonts.h"
+#include "render/textures.h"
 #include "tests/support/png_writer.h"
 
 static SDL_Window* s_window = nullptr;
@@ -72,3 +74,18 @@ GLuint GlTest::NearestRgbTexture(int width, int height, const uint8_t* rgb) {
 }
 
 void GlTest::EnterGameDir() { ASSERT_EQ(chdir(MORVALEN_GAME_DIR), 0); }
+
+void GlTest::LoadBakedPictures() {
+    EnterGameDir();
+    ASSERT_TRUE(LoadSplashTextures());
+    LoadTgaTextureTable();
+    BuildSmallFont();
+    BuildLargeFont();
+    ASSERT_TRUE(LoadBmpTextureTable());
+}
+
+void GlTest::ReleaseBakedPictures() {
+    DeleteSmallFont();
+    DeleteLargeFont();
+    ReleaseTgaTextureTable();
+}

@@ -26,4 +26,8 @@ protected:
     static GLuint NearestRgbTexture(int width, int height, const uint8_t* rgb);
     // Runs the test from the game folder, where the baked content lies.
     static void EnterGameDir();
+    // From the game folder: the splash pictures, the BMP and TGA tables and both fonts, as a loading
+    // phase leaves them; released again (fonts and TGA table) by ReleaseBakedPictures.
+    static void LoadBakedPictures();
+    static void ReleaseBakedPictures();
 };

@@ -9,6 +9,7 @@
 #include "frontend/campaign.h"
 #include "state/campaign_state.h"
 #include "state/data_file.h"
+#include "tests/support/career_file.h"
 #include "tests/support/level_game_dir.h"
 
 namespace {
@@ -19,15 +20,6 @@ protected:
         g_difficulty = 0;
         g_levelNumber = 1;
         g_careerSpare = 0;
-    }
-
-    static std::vector<unsigned char> ReadCareerFile() {
-        std::vector<unsigned char> bytes;
-        FILE* f = std::fopen("base/career.inf", "rb");
-        if (!f) return bytes;
-        for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(uint8_t(c));
-        std::fclose(f);
-        return bytes;
     }
 
     LevelGameDir dir_{false};
@@ -62,4 +54,48 @@ TEST_F(CampaignFileTest, MissingFolderWritesNothingAndLeavesTheValues) {
     EXPECT_EQ(g_dataFile, nullptr);
     EXPECT_EQ(g_difficulty, Difficulty::Normal);
     EXPECT_EQ(g_levelNumber, 4);
+}
+
+// A file the game cannot use starts the campaign afresh at mission 1, Normal, and keeps the spare value
+// held, rather than sending the intro to a level the game has not got.
+TEST_F(CampaignFileTest, ReadsAWholeFileAndStartsAfreshFromAnyOther) {
+    struct Case {
+        const char* what;
+        bool present;
+        std::vector<uint8_t> bytes;
+        int32_t difficulty, level, spare;
+    };
+    std::vector<uint8_t> eleven = CareerBytes({7, 3, 5});
+    eleven.pop_back();
+    std::vector<uint8_t> thirteen = CareerBytes({7, 3, 5});
+    thirteen.push_back(0);
+    const Case cases[] = {
+        {"Nightmare, mission 3", true, CareerBytes({7, 3, -2}), 7, 3, -2},
+        {"Easy, campaign won", true, CareerBytes({1, 9, 0}), 1, 9, 0},
+        {"Normal, mission 1, spare -1", true, CareerBytes({3, 1, -1}), 3, 1, -1},
+        {"missing", false, {}, 3, 1, 99},
+        {"empty", true, {}, 3, 1, 99},
+        {"eleven bytes", true, eleven, 3, 1, 99},
+        {"thirteen bytes", true, thirteen, 3, 1, 99},
+        {"difficulty 2", true, CareerBytes({2, 3, 5}), 3, 1, 99},
+        {"difficulty 0", true, CareerBytes({0, 3, 5}), 3, 1, 99},
+        {"mission 0", true, CareerBytes({7, 0, 5}), 3, 1, 99},
+        {"mission 10", true, CareerBytes({7, 10, 5}), 3, 1, 99},
+        {"mission -1", true, CareerBytes({7, -1, 5}), 3, 1, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove("base/career.inf");
+        if (c.present) {
+            ASSERT_TRUE(WriteCareerFile(c.bytes));
+        }
+        g_difficulty = Difficulty::Easy;
+        g_levelNumber = 6;
+        g_careerSpare = 99;
+        LoadCareer();
+        EXPECT_EQ(g_difficulty, c.difficulty);
+        EXPECT_EQ(g_levelNumber, c.level);
+        EXPECT_EQ(g_careerSpare, c.spare);
+        EXPECT_EQ(g_dataFile, nullptr);
+    }
 }

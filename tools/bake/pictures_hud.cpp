@@ -31,7 +31,10 @@ bool BakeHalo(const BakeContext& ctx) {
     Canvas canvas(128, 128);
     canvas.Shade([](float x, float y) {
         const float r = std::hypot(x - 64, y - 64) / 64;
-        const float k = (std::exp(-5.0f * r * r) + 0.6f * std::exp(-40.0f * r * r)) * (1.0f - Smoothstep(0.75f, 1.0f, r));
+        // A small hot core in a faint glow: the quad is 50 units across, so a wide glow would wash out
+        // the ceiling of every room.
+        const float k = (0.55f * std::exp(-16.0f * r * r) + 0.8f * std::exp(-90.0f * r * r)) *
+                        (1.0f - Smoothstep(0.6f, 1.0f, r));
         return Rgba{Clamp01(k), Clamp01(k), Clamp01(k * 0.95f), 1};
     });
     return SaveBmp(ctx, BmpSlotPath(11), canvas);
