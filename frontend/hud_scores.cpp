@@ -8,8 +8,6 @@ namespace {
 const char kHostScoreLabel[] = "Host         : %2i";
 const char kClientScoreLabel[] = "Guest        : %2i";
 const char kScoreColon[] = "             :";
-const int32_t kLayoutGlyphs = 0;
-const int32_t kPlainGlyphs = 1;
 static_assert(sizeof kHostScoreLabel - 1 == 18 && sizeof kClientScoreLabel - 1 == 18, "labels of 18 characters");
 }  // namespace
 

@@ -18,11 +18,6 @@
 namespace {
 const int kQuickFightMaps = 4;  // a quick fight is played on one of the first four maps
 
-void SwitchScreen(int32_t screen) {
-    g_screenState = screen;
-    AnswerMenuClick();
-}
-
 void StartCampaign(int32_t difficulty) {
     g_gameMode = GameMode::SinglePlayer;
     g_levelNumber = 1;
@@ -39,6 +34,11 @@ void AnswerOptionRow() {
     if (g_soundEnabled == 1) g_menuHoverSound.Play();
 }
 }  // namespace
+
+void SwitchScreen(int32_t screen) {
+    g_screenState = screen;
+    AnswerMenuClick();
+}
 
 void StartLevelFromMenu(int32_t level) {
     g_screenState = ScreenId::InGame;

@@ -26,5 +26,28 @@ void CycleDepthBits();
 void ToggleSound();
 void ToggleMusic();
 
+// The LAN screens (frontend/network_actions.cpp).
+void OpenHostScreen();
+void OpenJoinScreen();
+void OpenNetworkMenu();
+void NextHostMap();
+void StartHostedGame();
+// Found host 0..2, while it is listed and no request runs.
+template <int32_t K>
+void JoinFoundHost();
+void SearchForHosts();
+void LeaveJoinScreen();
+
+// The save, load and page screens (frontend/page_actions.cpp).
+void ReturnToPause();
+void LoadFromMenuSlot();
+void LoadFromPauseSlot();
+void SaveToSlot();
+// Save slot 0..3.
+template <int32_t K>
+void PickSaveSlot();
+
+// The screen switched, with the click's answer.
+void SwitchScreen(int32_t screen);
 // The game screen with a new level: the players at the start pose, level `level` loaded.
 void StartLevelFromMenu(int32_t level);

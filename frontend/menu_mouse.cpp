@@ -19,6 +19,13 @@ struct HitRect {
 
 // The column of buttons in the middle of the screen, k = 0..4 from the top.
 constexpr HitRect Column(int32_t k) { return {300, 202 + 53 * k, 492, 250 + 53 * k}; }
+// The items of the LAN screens, k = 0..4 from the top.
+constexpr HitRect Network(int32_t k) { return {342, 252 + 60 * k, 457, 300 + 60 * k}; }
+// The save and load screens' corners and their four slots (bands of unequal height).
+constexpr HitRect kBackCorner = {0, 542, 115, 590};
+constexpr HitRect kNextCorner = {202, 542, 317, 590};
+constexpr HitRect kSaveSlots[4] = {{200, 153, 600, 228}, {200, 231, 600, 305}, {200, 309, 600, 385},
+                                   {200, 390, 600, 464}};
 
 const int kNoSlot = -1;  // an options row: it acts, but has no hover flag
 
@@ -54,13 +61,47 @@ const MenuHit kMenuHits[] = {
     {ScreenId::Options, kNoSlot, {325, 261, 425, 286}, CycleDepthBits},
     {ScreenId::Options, kNoSlot, {596, 180, 696, 205}, ToggleSound},
     {ScreenId::Options, kNoSlot, {596, 222, 696, 247}, ToggleMusic},
+    // The screens no menu item opens.
+    {ScreenId::InfoPage, 0, {300, 482, 492, 530}, ReturnToMainMenu},
+    {ScreenId::MissionBriefing, 0, {160, 540, 310, 580}, ReturnToStoryMenu},
+    {ScreenId::MissionBriefing, 1, {530, 540, 680, 580}, nullptr},  // it only highlights
+    {ScreenId::NetworkMenu, 0, Network(0), OpenHostScreen},
+    {ScreenId::NetworkMenu, 1, Network(1), OpenJoinScreen},
+    {ScreenId::NetworkMenu, 2, Network(2), ReturnToMainMenu},
+    {ScreenId::NetworkHost, 0, Network(0), NextHostMap},
+    {ScreenId::NetworkHost, 1, Network(1), StartHostedGame},
+    {ScreenId::NetworkHost, 2, Network(2), OpenNetworkMenu},
+    {ScreenId::NetworkJoin, 0, Network(0), JoinFoundHost<0>},
+    {ScreenId::NetworkJoin, 1, Network(1), JoinFoundHost<1>},
+    {ScreenId::NetworkJoin, 2, Network(2), JoinFoundHost<2>},
+    {ScreenId::NetworkJoin, 3, Network(3), SearchForHosts},
+    {ScreenId::NetworkJoin, 4, Network(4), LeaveJoinScreen},
+    {ScreenId::LoadFromMenu, 0, kBackCorner, ReturnToMainMenu},
+    {ScreenId::LoadFromMenu, 1, kNextCorner, LoadFromMenuSlot},
+    {ScreenId::LoadFromPause, 0, kBackCorner, ReturnToPause},
+    {ScreenId::LoadFromPause, 1, kNextCorner, LoadFromPauseSlot},
+    {ScreenId::SaveFromPause, 0, kBackCorner, ReturnToPause},
+    {ScreenId::SaveFromPause, 1, kNextCorner, SaveToSlot},
+    {ScreenId::LoadFromMenu, kNoSlot, kSaveSlots[0], PickSaveSlot<0>},
+    {ScreenId::LoadFromMenu, kNoSlot, kSaveSlots[1], PickSaveSlot<1>},
+    {ScreenId::LoadFromMenu, kNoSlot, kSaveSlots[2], PickSaveSlot<2>},
+    {ScreenId::LoadFromMenu, kNoSlot, kSaveSlots[3], PickSaveSlot<3>},
+    {ScreenId::LoadFromPause, kNoSlot, kSaveSlots[0], PickSaveSlot<0>},
+    {ScreenId::LoadFromPause, kNoSlot, kSaveSlots[1], PickSaveSlot<1>},
+    {ScreenId::LoadFromPause, kNoSlot, kSaveSlots[2], PickSaveSlot<2>},
+    {ScreenId::LoadFromPause, kNoSlot, kSaveSlots[3], PickSaveSlot<3>},
+    {ScreenId::SaveFromPause, kNoSlot, kSaveSlots[0], PickSaveSlot<0>},
+    {ScreenId::SaveFromPause, kNoSlot, kSaveSlots[1], PickSaveSlot<1>},
+    {ScreenId::SaveFromPause, kNoSlot, kSaveSlots[2], PickSaveSlot<2>},
+    {ScreenId::SaveFromPause, kNoSlot, kSaveSlots[3], PickSaveSlot<3>},
 };
 
 // On these screens the hover pass ends at the first item under the cursor, so the flags of the items
 // after it keep their values; on the others every item is tested.
 bool HoverEndsAtFirstHit(int32_t screen) {
     return screen == ScreenId::MainMenu || screen == ScreenId::QuitQuestion || screen == ScreenId::MissionIntro ||
-           screen == ScreenId::Options;
+           screen == ScreenId::Options || screen == ScreenId::InfoPage || screen == ScreenId::MissionBriefing ||
+           screen == ScreenId::LoadFromMenu || screen == ScreenId::LoadFromPause || screen == ScreenId::SaveFromPause;
 }
 }  // namespace
 
@@ -94,7 +135,7 @@ bool HandleMenuClick() {
     const int32_t screen = g_screenState;
     if (screen == ScreenId::InGame && g_players[0].health > 0) g_fireButton = 1;
     for (const MenuHit& hit : kMenuHits) {
-        if (hit.screen != screen || !hit.rect.Holds(g_cursorX, g_cursorY)) continue;
+        if (hit.screen != screen || !hit.rect.Holds(g_cursorX, g_cursorY) || !hit.action) continue;
         hit.action();
         return true;
     }

@@ -3,3 +3,28 @@
 
 // The drawing of the screen that g_screenState names: background, title, items, other texts.
 void DrawCurrentScreen();
+
+// A screen's background picture over the whole screen, white, lighting off, in the state it finds.
+void DrawBackground(int slot);
+// The same with the depth test off while it is drawn.
+void DrawBackgroundOnTop(int slot);
+
+// The screens no menu item opens. Their texts, but for a few plain ones, are keyboard-layout texts,
+// printed glyph for byte with the fonts' first glyph half (kLayoutGlyphs); a text item without a button
+// is white while its slot is hovered and green otherwise.
+float TextItemBrightness(int slot);
+
+void DrawNetworkMenu();
+void DrawNetworkHost();
+// Also runs the search or join request of the screen (the LAN client's step), once per frame.
+void DrawNetworkJoin();
+// The three save and load screens share one layout; they differ by their title and action texts.
+extern const char kLoadTitle[];
+extern const char kLoadAction[];
+extern const char kSaveTitle[];
+extern const char kSaveAction[];
+void DrawSaveScreen(const char* title, const char* action);
+// The mission intro's timer and picture, without the intro's button.
+void DrawIntroPicture();
+void DrawInfoPage();
+void DrawMissionBriefing();

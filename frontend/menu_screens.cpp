@@ -12,8 +12,6 @@
 #include "state/settings_state.h"
 
 namespace {
-// Plain English texts are printed with the fonts' second glyph half.
-const int32_t kPlainGlyphs = 1;
 // The option rows and help lines: the small font's green.
 const float kOptionTextBrightness = 0.7f;
 
@@ -68,19 +66,6 @@ void DrawItems(const MenuItem (&items)[N]) {
         glTranslatef(-float(item.buttonX), -float(item.buttonY), 0);
         PrintSmallText(item.labelX, item.labelY, float(hovered), kPlainGlyphs, "%s", item.label);
     }
-}
-
-void DrawBackground(int slot) {
-    glColor4f(1, 1, 1, 1);
-    glDisable(GL_LIGHTING);
-    DrawScreenQuad(g_bmpTextures[slot], 0, 0, 800, 600);
-}
-
-// Drawn with the depth test off, over whatever lies below.
-void DrawBackgroundOnTop(int slot) {
-    glDisable(GL_DEPTH_TEST);
-    DrawBackground(slot);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void DrawMainMenu() {
@@ -154,6 +139,18 @@ void DrawMissionIntro() {
 }
 }  // namespace
 
+void DrawBackground(int slot) {
+    glColor4f(1, 1, 1, 1);
+    glDisable(GL_LIGHTING);
+    DrawScreenQuad(g_bmpTextures[slot], 0, 0, 800, 600);
+}
+
+void DrawBackgroundOnTop(int slot) {
+    glDisable(GL_DEPTH_TEST);
+    DrawBackground(slot);
+    glEnable(GL_DEPTH_TEST);
+}
+
 void DrawCurrentScreen() {
     switch (g_screenState) {
         case ScreenId::MainMenu: DrawMainMenu(); break;
@@ -163,8 +160,16 @@ void DrawCurrentScreen() {
         case ScreenId::Pause: DrawPause(); break;
         case ScreenId::Options: DrawOptions(); break;
         case ScreenId::MissionIntro: DrawMissionIntro(); break;
-        // The LAN, save and page screens join here once the game has them; until then they, like any
-        // other id, show only the fade-in and the cursor.
+        case ScreenId::NetworkMenu: DrawNetworkMenu(); break;
+        case ScreenId::NetworkHost: DrawNetworkHost(); break;
+        case ScreenId::NetworkJoin: DrawNetworkJoin(); break;
+        case ScreenId::LoadFromMenu: DrawSaveScreen(kLoadTitle, kLoadAction); break;
+        case ScreenId::LoadFromPause: DrawSaveScreen(kLoadTitle, kLoadAction); break;
+        case ScreenId::SaveFromPause: DrawSaveScreen(kSaveTitle, kSaveAction); break;
+        case ScreenId::IntroPicture: DrawIntroPicture(); break;
+        case ScreenId::InfoPage: DrawInfoPage(); break;
+        case ScreenId::MissionBriefing: DrawMissionBriefing(); break;
+        // Any other id shows only the fade-in and the cursor.
         default: break;
     }
 }

@@ -16,6 +16,10 @@ void BuildLargeFont();
 void DeleteSmallFont();
 void DeleteLargeFont();
 
+// The glyph halves of the font sheet: the keyboard-layout texts' glyphs and the plain ones.
+const int32_t kLayoutGlyphs = 0;
+const int32_t kPlainGlyphs = 1;
+
 // Prints a formatted text with its first glyph's lower-left corner at (x, y) of the 800 x 600
 // screen. Half 1 holds the plain glyphs, half 0 those of the keyboard-layout texts; above 1 is 1.
 // Small text is green, white from brightness 0.71 up; large text red or the override colour.

@@ -39,6 +39,7 @@ enum : int {
     RoundWonOverlay = 0, SkyBack = 1, SkyFront = 2, SkyTop = 3, SkyLeft = 4, SkyRight = 5,
     Crosshair = 6, OptionsBackground = 7, RadarDotTeam2 = 8, RadarDotTeam1 = 9, FadeOverlay = 10,
     LightHalo = 11, ButtonMask = 12, Cursor = 14, MenuBackground = 15, Button = 17, ButtonHover = 18,
+    SaveFrame = 19, SaveSelection = 20, SavePicture = 21, NetworkBackground = 22,
     Radar = 23, WeaponStrip = 30, CursorMask = 49,
 };
 }

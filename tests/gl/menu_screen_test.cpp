@@ -20,7 +20,7 @@
 #include "state/screen_state.h"
 #include "state/settings_state.h"
 #include "tests/support/front_end_globals.h"
-#include "tests/support/gl_fixture.h"
+#include "tests/support/menu_frame_fixture.h"
 
 namespace {
 // A quad as it lands on the screen: the recorder's rectangle moved by the modelview translation.
@@ -107,26 +107,10 @@ std::vector<ScreenCase> Screens() {
     };
 }
 
-class MenuScreenTest : public GlTest {
+class MenuScreenTest : public MenuFrameTest {
 protected:
-    static void SetUpTestSuite() {
-        GlTest::SetUpTestSuite();
-        LoadBakedPictures();
-    }
-    static void TearDownTestSuite() { ReleaseBakedPictures(); }
     void SetUp() override {
-        GlTest::SetUp();
-        // The state a menu frame starts in: the renderer's fixed state, a cleared frame, the identity.
-        glEnable(GL_TEXTURE_2D);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glDisable(GL_BLEND);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        MenuFrameTest::SetUp();
         g_resolutionIndex = ResolutionIndex::Res640x480;
         g_screenWidth = 800;
         g_screenHeight = 600;
@@ -343,8 +327,8 @@ TEST_F(MenuScreenTest, TheHoveredButtonShowsItsOwnFaceOnScreen) {
 TEST_F(MenuScreenTest, AScreenWithoutADrawingShowsTheFadeAndTheCursorOnly) {
     const struct {
         int32_t screen;
-        size_t quads;  // overlay, then the cursor's two unless the bare intro picture
-    } cases[] = {{ScreenId::InfoPage, 3}, {ScreenId::NetworkMenu, 3}, {123, 3}, {ScreenId::IntroPicture, 1}};
+        size_t quads;  // the overlay, then the cursor's two
+    } cases[] = {{123, 3}, {-4, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         g_screenState = c.screen;

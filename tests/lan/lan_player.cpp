@@ -1,7 +1,8 @@
 // One of the two programs of the LAN end-to-end test: the game itself (its entry, message loop, window
 // and renderer) with a step of its own between the loop's passes, which plays one side of a scripted
-// LAN game through the same calls and window messages a player's clicks and keys make, and reports what
-// it sees to a status file for the test script.
+// LAN game and reports what it sees to a status file for the test script. No menu item leads to the LAN
+// screens, so the step enters them itself; from there on it plays as a player would: the pointer on an
+// item and a click, keys and the fire button, all as window messages through the window procedure.
 //   LAN_PLAYER_ROLE    host or client
 //   LAN_PLAYER_STATUS  the status file, rewritten a few times a second; the file <status>.go, made by
 //                      the script, releases the scripted moves: the client strafes right and the host
@@ -18,7 +19,6 @@
 
 #include "lan/lan_client.h"
 #include "lan/lan_request.h"
-#include "lan/lan_socket.h"
 #include "platform/seams.h"
 #include "platform/win32.h"
 #include "render/ms3d_model.h"
@@ -42,7 +42,12 @@ const float kDuelDistance = 20;
 // runs the game in slow motion (a frame of 50 ms or more counts as 1 ms).
 const float kWalk = 1.5f;
 
-enum class Phase { Loading, Entering, Waiting, InGame };
+// The host picks this map with two clicks on the map item.
+const int kMapClicks = kHostMap - 1;
+// Long enough on a screen for the script's picture of it.
+const double kShowSeconds = 1.5;
+
+enum class Phase { Loading, Entering, Menus, InGame };
 
 struct Harness {
     bool host = false;
@@ -52,7 +57,12 @@ struct Harness {
     long anomalies = 0;
     bool duelSet = false;
     bool released = false;
-    Clock::time_point enteredAt, inGameAt, lastStatus, nextRequest;
+    Clock::time_point loadedAt, inGameAt, lastStatus, shownSince;
+    int mapClicks = 0;
+    bool shown = false;
+    // A click under way: the pointer is on its item from this pass on, the click follows two frames later.
+    int clickSlot = -1;
+    long clickPass = 0;
     Vector3 goPosition;
     bool firing = false, walking = false, walked = false;
     std::deque<MSG> pending;
@@ -129,29 +139,36 @@ void Walk(WPARAM key) {
     }
 }
 
-// The host's "start" on its screen: its level, its socket.
-void StartHosting() {
-    g_levelNumber = kHostMap;
-    g_screenState = ScreenId::InGame;
-    g_playerStartPos = Vector3(-70, 3, -107);
-    g_playerStartDir = Vector3(1, 0, 0);
-    g_gameMode = GameMode::Host;
-    LoadLevel(g_levelNumber);
+// A click on item k of a LAN screen: the pointer goes to the middle of the item (in the window's pixels
+// at 640 x 480, which the menus scale by 1.25), the menu frames read it, then the buttons go down and up.
+// True once the click has been handed over.
+bool Click(int k) {
+    Harness& h = s_harness;
+    if (h.clickSlot != k) {
+        SetCursorPos(320, 221 + 48 * k);
+        h.clickSlot = k;
+        h.clickPass = h.passes;
+        return false;
+    }
+    if (h.passes < h.clickPass + 3) return false;
+    const LPARAM at = MAKELPARAM(320, 221 + 48 * k);
+    Queue(WM_MOUSEMOVE, 0, at);
+    Queue(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Queue(WM_LBUTTONUP, 0, at);
+    h.clickSlot = -1;
+    return true;
 }
 
-// The join screen's search and join clicks, and its request countdown.
-void StartSearch() {
-    g_lanRequestTimer = 1.0f;
-    g_clientPacket.state = ClientState::Searching;
-    StartLanClient(kLanPort, -1);
-    g_gameMode = GameMode::Client;
-}
-void StartJoin() {
-    g_lanRequestTimer = 1.0f;
-    g_chosenHostAddress = g_foundHosts[0].address;
-    g_clientPacket.state = ClientState::JoinRequested;
-    StartLanClient(kLanPort, 0);
-    g_gameMode = GameMode::Client;
+// True once the screen has been shown for a while since the first call.
+bool ShownLongEnough() {
+    Harness& h = s_harness;
+    if (!h.shown) {
+        h.shown = true;
+        h.shownSince = Clock::now();
+    }
+    if (Seconds(h.shownSince) < kShowSeconds) return false;
+    h.shown = false;
+    return true;
 }
 
 // A clear line of kDuelDistance from the host's player at eye height, with floor under its far end: the
@@ -188,13 +205,25 @@ void Aim() {
     if (d.Length() > 0) host.viewDir = d;
 }
 
+// On the host screen: the map item until the map is chosen, then the start item.
+void StepHostScreens() {
+    Harness& h = s_harness;
+    if (g_screenState != ScreenId::NetworkHost || !h.pending.empty()) return;
+    if (h.mapClicks < kMapClicks) {
+        if (Click(0)) ++h.mapClicks;
+    } else if (ShownLongEnough() || h.clickSlot == 1) {
+        Click(1);
+    }
+}
+
 void StepHost() {
     Harness& h = s_harness;
     if (h.phase == Phase::Entering) {
-        StartHosting();
-        h.phase = Phase::Waiting;
+        g_screenState = ScreenId::NetworkHost;
+        h.phase = Phase::Menus;
     }
-    if (h.phase == Phase::Waiting && g_hostPacket.state == HostState::InGame) {
+    if (h.phase == Phase::Menus) StepHostScreens();
+    if (h.phase == Phase::Menus && g_hostPacket.state == HostState::InGame) {
         h.phase = Phase::InGame;
         h.inGameAt = Clock::now();
     }
@@ -209,11 +238,24 @@ void StepHost() {
     const bool shooting = h.walked && g_hostPacket.frags[0] == 0;
     if (shooting) Aim();
     if (shooting && !h.firing) {
-        g_fireButton = 1;
+        Queue(WM_LBUTTONDOWN, MK_LBUTTON);
         h.firing = true;
     } else if (!shooting && h.firing) {
-        g_fireButton = 0;
+        Queue(WM_LBUTTONUP, 0);
         h.firing = false;
+    }
+}
+
+// On the join screen, between requests: the first host listed is joined once it has been shown for a
+// while; with none listed, the search again.
+void StepJoinScreen() {
+    Harness& h = s_harness;
+    if (g_screenState != ScreenId::NetworkJoin || !h.pending.empty()) return;
+    if (g_lanRequestTimer >= 0 && h.clickSlot < 0) return;
+    if (g_foundHosts[0].hostId != 0) {
+        if (ShownLongEnough() || h.clickSlot == 0) Click(0);
+    } else {
+        Click(3);
     }
 }
 
@@ -221,18 +263,13 @@ void StepClient() {
     Harness& h = s_harness;
     if (h.phase == Phase::Entering) {
         g_screenState = ScreenId::NetworkJoin;
-        h.phase = Phase::Waiting;
-        h.nextRequest = Clock::now();
+        h.phase = Phase::Menus;
     }
-    if (h.phase == Phase::Waiting) {
-        if (g_screenState == ScreenId::NetworkJoin) RunLanRequestCountdown();
+    if (h.phase == Phase::Menus) {
+        StepJoinScreen();
         if (g_clientPacket.state == ClientState::InGame && g_hostPacket.state == HostState::InGame) {
             h.phase = Phase::InGame;
             h.inGameAt = Clock::now();
-        } else if (g_lanRequestTimer < 0 && g_screenState == ScreenId::NetworkJoin && Clock::now() >= h.nextRequest) {
-            if (g_foundHosts[0].hostId != 0) StartJoin();
-            else StartSearch();
-            h.nextRequest = Clock::now() + std::chrono::milliseconds(300);
         }
     }
     if (h.phase != Phase::InGame) return;
@@ -245,8 +282,8 @@ bool Step(MSG* msg) {
     Harness& h = s_harness;
     ++h.passes;
     if (h.phase == Phase::Loading && g_loadingPhase == 0 && g_screenState == ScreenId::MainMenu) {
-        if (h.enteredAt == Clock::time_point()) h.enteredAt = Clock::now();
-        if (Seconds(h.enteredAt) > 0.5) h.phase = Phase::Entering;
+        if (h.loadedAt == Clock::time_point()) h.loadedAt = Clock::now();
+        if (Seconds(h.loadedAt) > 0.5) h.phase = Phase::Entering;
     }
     if (h.host) StepHost();
     else StepClient();

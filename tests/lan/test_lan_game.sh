@@ -107,14 +107,19 @@ picture() {  # ROLE NAME
     || fail "no picture of the $1"
 }
 
-# The loading phase, the host waiting, the search, the join, both in the game on the host's map.
-wait_for host hostState 200 240
-wait_for client clientState 400 240
+# The loading phase, the host's screen with its map chosen, the host waiting, the search listing it on
+# the join screen, the join, both in the game on the host's map.
+wait_for host screen 41 240
+wait_for host map 3 60
+picture host network_host
+wait_for host hostState 200 60
+wait_for client screen 42 240
+wait_for client found "$(status host hostId)" 120
+picture client network_join
+wait_for client clientState 400 120
 wait_for client hostState 400 60
 wait_for host hostState 400 60
 [ "$(status client map)" = "$(status host map)" ] || fail "the two play different maps"
-[ "$(status client found)" = "0" ] || [ "$(status client found)" = "$(status host hostId)" ] \
-  || fail "the client listed another host"
 [ "$(status client screen)" = 0 ] || fail "the client is not in the game"
 
 # Nothing of the game is bound outside the namespaces.

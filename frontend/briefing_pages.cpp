@@ -1,0 +1,51 @@
+#include "frontend/briefing_pages_internal.h"
+
+namespace {
+const BriefingPage kPages[9] = {
+    {"Mission 1", 270, 510, 14,
+     {"The quarantine of Morvalen failed.", "The dead walk in the old town.", "Sweep the market district and",
+      "put down all that moves and does", "not answer.", "Reach the north gate before", "nightfall. The gate crew waits",
+      "for your signal.", "Count your bullets: only a", "head shot stops them for good.",
+      "Pick up what the fallen drop.", "Kill target: 15", "Weapon: pistol", "Good luck, soldier."},
+     {470, 450, 410, 390, 370, 330, 310, 290, 250, 230, 210, 170, 150, 110}, 7},
+    {"Mission 2", 270, 510, 8,
+     {"Through the gate: the sewers.", "The creatures rise from the", "tunnels under the old mill.",
+      "Find the valve room.", "Flood the lower levels to buy", "the evacuation some time.", "Kill target: 20",
+      "New weapon: submachine gun"},
+     {470, 410, 390, 370, 330, 310, 270, 230}, 12},
+    {"Mission 3", 270, 510, 9,
+     {"The lower levels are flooded.", "Now the east docks of the", "harbour, and their warehouses.",
+      "The last medical supplies lie", "among the crates, where the", "dead have made their nest.",
+      "Beware the big one they call", "the butcher.", "Kill target: 25"},
+     {450, 430, 410, 370, 350, 330, 290, 270, 230}, 13},
+    {"Mission 4", 250, 490, 6,
+     {"The supplies are on the boats.", "The main street is next.", "Clear it from the square to",
+      "the bridge, house by house.", "Kill target: 30", "New weapon: shotgun"},
+     {450, 410, 370, 350, 310, 290}, 18},
+    {"Mission 5", 270, 490, 9,
+     {"The old bunker under the hill", "held our last radio post.", "It has gone quiet.", "Find out why.",
+      "Keep to the lit corridors.", "The generators fail often", "and the dark belongs to", "them.",
+      "Kill target: 35"},
+     {450, 430, 390, 370, 330, 310, 290, 270, 230}, 19},
+    {"Mission 6", 270, 490, 8,
+     {"The arena by the stadium.", "Survivors saw the dead gather", "there by the hundred.",
+      "Hold the raised centre.", "The ramps are the only ways", "up: watch all four.", "Kill target: 40",
+      "New weapon: machine gun"},
+     {450, 410, 390, 350, 330, 310, 270, 250}, 21},
+    {"Mission 7", 250, 470, 8,
+     {"The botanical garden hides", "the path to the research", "station on the hill.",
+      "The hedges are high and the", "paths narrow. Move fast,", "never stand still.", "Kill target: 45",
+      "Every weapon loaded."},
+     {430, 410, 390, 350, 330, 310, 270, 250}, 24},
+    {"Mission 8", 250, 470, 7,
+     {"The station hall. Here it", "all began.", "Destroy what is left of the", "research in the vaults below.",
+      "There is no way back.", "Kill target: 50", "The last mission."},
+     {430, 410, 370, 350, 310, 270, 250}, 26},
+    // The second line leaves room at its end for two plain glyphs (frontend/page_screens.cpp).
+    {"The end", 270, 510, 3,
+     {"Morvalen is ours again.", "You are the hero of Morvalen", "The boats are coming home."},
+     {470, 430, 390}, 27},
+};
+}  // namespace
+
+const BriefingPage* FindBriefingPage(int32_t level) { return level >= 1 && level <= 9 ? &kPages[level - 1] : nullptr; }
