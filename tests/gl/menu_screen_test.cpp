@@ -23,24 +23,9 @@
 #include "tests/support/menu_frame_fixture.h"
 
 namespace {
-// A quad as it lands on the screen: the recorder's rectangle moved by the modelview translation.
-struct PlacedQuad {
-    uint32_t texture;
-    float x0, y0, x1, y1;
-    bool blend;
-    int32_t source, destination;
-    float alpha;
-};
-std::vector<PlacedQuad> s_quads;
-std::vector<TextPrint> s_prints;
-
-void RecordQuad(const ScreenQuad& q) {
-    float m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    s_quads.push_back({q.texture, q.x0 + m[12], q.y0 + m[13], q.x1 + m[12], q.y1 + m[13], q.blend, q.blendSource,
-                       q.blendDestination, q.color[3]});
-}
-void RecordPrint(const TextPrint& p) { s_prints.push_back(p); }
+// What the frame drew: the fixture's records.
+std::vector<PlacedQuad>& s_quads = RecordedQuads();
+std::vector<TextPrint>& s_prints = RecordedPrints();
 
 // An item as the screen should show it: button origin, hover slot, label and its place.
 struct Item {
@@ -122,10 +107,7 @@ protected:
         SetVirtualCursor(true, 320, 240);  // (400, 300) of the menu space at 640 x 480
         ResetMenuHover();
         g_menuFadeClock = 5;  // long faded in
-        s_quads.clear();
-        s_prints.clear();
-        SetScreenQuadRecorder(RecordQuad);
-        SetTextPrintRecorder(RecordPrint);
+        StartRecording();
     }
     void TearDown() override {
         SetScreenQuadRecorder(nullptr);

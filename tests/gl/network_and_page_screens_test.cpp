@@ -30,25 +30,8 @@
 #include "tests/support/offscreen_frame.h"
 
 namespace {
-struct Quad {
-    uint32_t texture;
-    float x0, y0;  // the lower-left corner where it lands on the screen
-    float turn;    // degrees about the screen's normal
-    int32_t source, destination;
-    bool blend;
-    float alpha;
-};
-std::vector<Quad> s_quads;
-std::vector<TextPrint> s_prints;
-
-void Record(const ScreenQuad& q) {
-    float m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    const float turn = float(std::atan2(m[1], m[0]) * 180 / M_PI);
-    s_quads.push_back({q.texture, m[0] * q.x0 + m[4] * q.y0 + m[12], m[1] * q.x0 + m[5] * q.y0 + m[13], turn,
-                       q.blendSource, q.blendDestination, q.blend, q.color[3]});
-}
-void RecordPrint(const TextPrint& p) { s_prints.push_back(p); }
+std::vector<PlacedQuad>& s_quads = RecordedQuads();
+std::vector<TextPrint>& s_prints = RecordedPrints();
 
 const TextFont kSmall = TextFont::SmallFont;
 const TextFont kLarge = TextFont::LargeFont;
@@ -72,12 +55,10 @@ protected:
         g_menuFadeClock = 5;
         for (FoundHost& h : g_foundHosts) h = FoundHost{};
         g_lanRequestTimer = -1;
-        SetScreenQuadRecorder(Record);
-        SetTextPrintRecorder(RecordPrint);
+        StartRecording();
     }
     void TearDown() override {
-        SetScreenQuadRecorder(nullptr);
-        SetTextPrintRecorder(nullptr);
+        MenuFrameTest::TearDown();
         SetVirtualCursor(false);
         ResetFrontEndGlobals();
         g_lanRequestTimer = -1;
@@ -218,7 +199,7 @@ TEST_F(NetworkAndPageScreensTest, SaveScreensShowTheFourSlotsAndPulseThePickedOn
             EXPECT_EQ(s_quads[2 + k].x0, 95);
             EXPECT_EQ(s_quads[2 + k].y0, 370 - 79 * k);
         }
-        const Quad& bar = s_quads[6];
+        const PlacedQuad& bar = s_quads[6];
         EXPECT_EQ(bar.texture, Bmp(BmpSlot::SaveSelection));
         EXPECT_EQ(bar.x0, 203);
         EXPECT_EQ(bar.y0, 370 - 79 * 2);
@@ -340,7 +321,7 @@ TEST_F(NetworkAndPageScreensTest, TheIntroPictureRunsTheIntroWithoutACursor) {
 // The save, text and briefing screens at one pixel a screen unit, for a person to judge
 // (build/test-pictures/screen_*.png); each shows its texts where they belong.
 TEST_F(NetworkAndPageScreensTest, PicturesOfTheSaveInfoAndBriefingScreens) {
-    SetScreenQuadRecorder(nullptr);
+    SetScreenQuadRecorder(nullptr);  // for the pictures only
     SetTextPrintRecorder(nullptr);
     const struct {
         const char* name;
