@@ -7,6 +7,7 @@
 
 #include "platform/random.h"
 #include "platform/win32.h"
+#include "render/effects.h"
 #include "render/fonts.h"
 #include "render/renderer.h"
 #include "render/textures.h"
@@ -147,5 +148,6 @@ int32_t InitRenderer() {
     g_sceneTexture = CreateRenderTarget(g_screenWidth, g_screenHeight);
     g_bloomTexture = CreateRenderTarget(256, 256);
     g_luminanceTexture = CreateRenderTarget(256, 256);
+    ResetEffectParticles();
     return 1;
 }

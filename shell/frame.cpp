@@ -12,7 +12,7 @@
 //   [x]  1 clear, identity, blend off, lighting on, white
 //   [x]  2 advance the spawn points' ready timers
 //   [x]  3 RunGameTick (single player)       [ ] UpdateLanHost / UpdateLanClient
-//   [ ]  4 DrawWeaponViewModel
+//   [x]  4 DrawWeaponViewModel
 //   [x]  5 lighting off                       [ ] bind g_lightProgram
 //   [ ]  6 SelectNearestLights
 //   [x]  7 UpdateCameraAndListener(0, 0)
@@ -26,10 +26,10 @@
 //   [ ] 15 program off, fog off, DrawSkyBox, fog on
 //   [x] 16 UpdatePrizes (single player)
 //   [ ] 17 lighting and fog off, DrawLightHalos, fog on
-//   [ ] 18 DrawBloodDecals
+//   [x] 18 DrawBloodDecals
 //   [x] 19 identity, UpdateCameraAndListener(0, 1)
-//   [ ] 20 fog on, DrawBloodBurst, DrawImpactMarks, DrawImpactSmoke
-//   [ ] 21 identity, DrawMuzzleFlash
+//   [x] 20 fog on, DrawBloodBurst, DrawImpactMarks, DrawImpactSmoke
+//   [x] 21 identity, DrawMuzzleFlash
 //   [ ] 22 copy the frame into g_sceneTexture
 //   [ ] 23 tone pass and four blur passes
 //   [ ] 24 DrawHud
@@ -47,6 +47,7 @@
 #include "audio/menu_music.h"
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
+#include "render/effects.h"
 #include "render/ms3d_model.h"
 #include "render/textures.h"
 #include "state/frame_clock.h"
@@ -54,10 +55,12 @@
 #include "state/screen_state.h"
 #include "state/tone_state.h"
 #include "world/camera.h"
+#include "world/drawn_actors.h"
 #include "world/game_mode.h"
 #include "world/game_tick.h"
 #include "world/level.h"
 #include "world/level_end.h"
+#include "world/player.h"
 #include "world/prizes.h"
 #include "world/shared_assets.h"
 #include "world/spawn_points.h"
@@ -93,6 +96,7 @@ void RunGameFrame() {
 
     for (int k = 0; k <= g_lastSpawnPoint; ++k) g_spawnPoints[k].readyTimer += 0.01f * g_frameTime;
     if (g_gameMode == GameMode::SinglePlayer) RunGameTick();
+    DrawWeaponViewModel(LocalGunView(), &g_players[0].recoilPhase, g_weaponViewModels);
 
     glDisable(GL_LIGHTING);
     UpdateCameraAndListener(0, 0);
@@ -102,9 +106,17 @@ void RunGameFrame() {
     g_mapModel->DrawLit();
 
     if (g_gameMode == GameMode::SinglePlayer) UpdatePrizes();
+    DrawBloodDecals();
 
     glLoadIdentity();
     UpdateCameraAndListener(0, 1);
+    glEnable(GL_FOG);
+    const Vector3 eye = EffectEyePoint(g_cameraPos, g_players[0].bobPhase);
+    DrawBloodBurst(eye);
+    DrawImpactMarks();
+    DrawImpactSmoke(eye);
+    glLoadIdentity();
+    DrawMuzzleFlash(LocalGunView());
 
     CheckLevelEnd();
 }

@@ -1,10 +1,9 @@
 #include "tests/support/gl_fixture.h"
 
 #include <SDL.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/support/png_writer.h"
+#include "tests/support/picture_target.h"
 
 static SDL_Window* s_window = nullptr;
 static SDL_GLContext s_context = nullptr;
@@ -42,22 +41,8 @@ std::vector<uint8_t> GlTest::ReadPixel(int x, int y) {
     return p;
 }
 
-std::vector<uint8_t> GlTest::ReadFrame() {
-    std::vector<uint8_t> bottomUp(size_t(kWidth) * kHeight * 4), topDown(bottomUp.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    for (int y = 0; y < kHeight; ++y)
-        std::copy(bottomUp.begin() + size_t(kHeight - 1 - y) * kWidth * 4,
-                  bottomUp.begin() + size_t(kHeight - y) * kWidth * 4, topDown.begin() + size_t(y) * kWidth * 4);
-    return topDown;
-}
+std::vector<uint8_t> GlTest::ReadFrame() { return ReadFramebufferRows(kWidth, kHeight); }
 
-void GlTest::SaveFrame(const std::string& name) {
-    std::string dir = std::string(MORVALEN_BINARY_DIR) + "/test-pictures";
-    mkdir(dir.c_str(), 0755);
-    std::vector<uint8_t> frame = ReadFrame();
-    for (size_t i = 3; i < frame.size(); i += 4) frame[i] = 255;
-    WritePng(dir + "/" + name + ".png", kWidth, kHeight, frame);
-}
+void GlTest::SaveFrame(const std::string& name) { SaveTestPicture(name, kWidth, kHeight, ReadFrame()); }
 
 void GlTest::EnterGameDir() { ASSERT_EQ(chdir(MORVALEN_GAME_DIR), 0); }
