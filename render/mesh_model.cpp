@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "render/lights.h"
 #include "render/textures.h"
 
 MeshModel::MeshModel()
@@ -84,6 +85,7 @@ void MeshModel::DrawLit() {
             glMaterialfv(GL_FRONT, GL_SPECULAR, black);
             glMaterialfv(GL_FRONT, GL_EMISSION, black);
             glMaterialf(GL_FRONT, GL_SHININESS, 0);
+            UploadMaterialUniforms();
             uint32_t texture = materials[group.materialIndex].glTexture;
             if (texture != 0) {
                 glBindTexture(GL_TEXTURE_2D, texture);

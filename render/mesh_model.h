@@ -56,8 +56,15 @@ public:
     void LoadMaterialTextures();
     // One corner triple per group triangle, in group order; at most kMeshFaceCapacity.
     void BuildFaceList();
-    // Draws every group with the same fixed material; leaves face culling off and texturing as it was.
+    // Draws every group with the same fixed material, in the fixed pipeline and in the light program when
+    // that is in use; leaves face culling off and texturing as it was.
     void DrawLit();
+
+    // On the light model (render/mesh_model_lights.cpp): one white downward light at the centre of each
+    // face built by BuildFaceList, at most kDynamicLightCapacity, into g_dynamicLights.
+    void BuildLightList();
+    // A halo at each of the nearest lights of the global list, in the order of the last selection.
+    void DrawLightHalos();
 
     // Built by the game world (world/collision_builders.cpp): every group triangle into the collision
     // model the name gives, which must exist; the model is closed afterwards.

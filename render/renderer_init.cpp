@@ -4,12 +4,14 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/random.h"
 #include "platform/win32.h"
 #include "render/effects.h"
 #include "render/fonts.h"
 #include "render/renderer.h"
+#include "render/shader_programs.h"
 #include "render/textures.h"
 #include "state/campaign_state.h"
 #include "state/frame_clock.h"
@@ -117,7 +119,8 @@ static void SetFixedState() {
     glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
 }
 
-static GLuint CreateRenderTarget(int width, int height) {
+// A target without pixels, or with black ones where a pass reads it before any pass wrote it.
+static GLuint CreateRenderTarget(int width, int height, const void* pixels = nullptr) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -126,7 +129,7 @@ static GLuint CreateRenderTarget(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return name;
 }
 
@@ -147,7 +150,10 @@ int32_t InitRenderer() {
 
     g_sceneTexture = CreateRenderTarget(g_screenWidth, g_screenHeight);
     g_bloomTexture = CreateRenderTarget(256, 256);
-    g_luminanceTexture = CreateRenderTarget(256, 256);
+    // The first tone pass reads the luminance of a frame that never was: black.
+    const std::vector<uint8_t> black(256 * 256 * 4, 0);
+    g_luminanceTexture = CreateRenderTarget(256, 256, black.data());
     ResetEffectParticles();
-    return 1;
+
+    return BuildShaderPrograms() ? 1 : 0;
 }

@@ -10,9 +10,6 @@
 #include "world/game_mode.h"
 #include "world/player.h"
 
-Vector3 g_cameraPos;
-Vector3 g_cameraDir;
-
 namespace {
 const double kEyeHeight = 2.5;
 

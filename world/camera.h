@@ -1,12 +1,8 @@
 #pragma once
-// Where the view stands and looks: the local player's position and view direction, copied at the
-// start of its update (so the picture lags the body by one update).
+// The camera and the listener, placed where the view stands and looks (state/camera_state.h).
 #include <cstdint>
 
-#include "math/vector3.h"
-
-extern Vector3 g_cameraPos;
-extern Vector3 g_cameraDir;
+#include "state/camera_state.h"
 
 // Decays player 0's hurt flash and places the camera at its eye. Unless noAudio, also places the
 // listener and the sounds that always sound at the player. The first argument has no effect.

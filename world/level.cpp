@@ -69,6 +69,7 @@ void LoadLevel(int32_t level) {
     delete g_lightModel;
     g_lightModel = LoadLevelModel(level, "light.ms3d");
     g_lightModel->BuildFaceList();
+    g_lightModel->BuildLightList();
     ClearEffectMarks();  // no mark or pool of the previous level survives
 
     LoadSpawnPoints(level);  // before the physics: the first respawn picks a point

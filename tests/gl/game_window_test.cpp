@@ -19,17 +19,10 @@
 #include "state/settings_state.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/message_box_log.h"
 
 namespace {
-struct Box {
-    std::string text, caption;
-    UINT type;
-};
-std::vector<Box> s_boxes;
-int RecordBox(LPCSTR text, LPCSTR caption, UINT type) {
-    s_boxes.push_back({text, caption, type});
-    return IDOK;
-}
+std::vector<MessageBoxLog::Box>& s_boxes = MessageBoxLog::boxes;
 
 class GameWindowTest : public GlTest {
 protected:
@@ -39,8 +32,7 @@ protected:
         fixtureWindow_ = SDL_GL_GetCurrentWindow();
         fixtureContext_ = SDL_GL_GetCurrentContext();
         FakeClock::Install();
-        SetMessageBoxAnswerer(RecordBox);
-        s_boxes.clear();
+        MessageBoxLog::Install();
         g_screenWidth = 800;
         g_screenHeight = 600;
         g_resolutionIndex = ResolutionIndex::Res800x600;
@@ -50,7 +42,7 @@ protected:
     }
     void TearDown() override {
         if (g_mainWindow || g_renderContext) DestroyGameWindow();
-        SetMessageBoxAnswerer(nullptr);
+        MessageBoxLog::Remove();
         FakeClock::Remove();
         SDL_GL_MakeCurrent(fixtureWindow_, fixtureContext_);
     }
