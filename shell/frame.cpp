@@ -22,7 +22,7 @@
 //   [ ] 11 identity into g_inverseModelview, lights to object space
 //   [ ] 12 UploadLightUniforms
 //   [x] 13 DrawLit on the map
-//   [ ] 14 DrawMonsters
+//   [x] 14 DrawMonsters
 //   [ ] 15 program off, fog off, DrawSkyBox, fog on
 //   [x] 16 UpdatePrizes (single player)
 //   [ ] 17 lighting and fog off, DrawLightHalos, fog on
@@ -104,6 +104,9 @@ void RunGameFrame() {
     static const float kLight1Position[4] = {1000, 1000, 0, 1};
     glLightfv(GL_LIGHT1, GL_POSITION, kLight1Position);
     g_mapModel->DrawLit();
+    MonsterFigure figures[kMonsterFigureCount];
+    GatherMonsterFigures(figures);
+    DrawMonsters(figures, g_monsterModels);
 
     if (g_gameMode == GameMode::SinglePlayer) UpdatePrizes();
     DrawBloodDecals();
