@@ -241,7 +241,7 @@ MdlWriterSequence SingleShot(const std::vector<MdlWriterBone>& bones, int weapon
     const int frames = int(std::lround(seconds * s.fps)) + 1;
     for (int i = 0; i < frames; ++i) {
         const float t = float(i) / s.fps;
-        const float k = Kick(t, pistol ? 0.12f : 0.14f, pistol ? 0.45f : 0.55f);
+        const float k = Kick(t, pistol ? 0.16f : 0.14f, pistol ? 0.5f : 0.55f);
         float slide;
         if (pistol) {
             slide = 0.12f * Kick(t, 0.05f, 0.16f);
@@ -249,7 +249,7 @@ MdlWriterSequence SingleShot(const std::vector<MdlWriterBone>& bones, int weapon
             const float pull = t < 0.45f ? 0 : t < 0.65f ? Ease((t - 0.45f) / 0.2f) : 1 - Ease((t - 0.65f) / 0.2f);
             slide = 0.2f * pull;
         }
-        s.frames.push_back(Pose(bones, (pistol ? 0.2f : 0.22f) * k, (pistol ? 0.07f : 0.1f) * k, slide, 0));
+        s.frames.push_back(Pose(bones, (pistol ? 0.12f : 0.22f) * k, (pistol ? 0.035f : 0.1f) * k, slide, 0));
     }
     s.frames.back() = s.frames.front();
     return s;
