@@ -25,10 +25,18 @@ void Bar(MdlShapeBuilder& s, const GunFrame& g, float a0, float a1, float h0, fl
          int bone, TexRect rect, float w) {
     const float l = w - halfWidth, r = w + halfWidth, b = bevel;
     std::vector<float> outline;
-    if (b > 0)
-        outline = {l + b, h0, r - b, h0, r, h0 + b, r, h1 - b, r - b, h1, l + b, h1, l, h1 - b, l, h0 + b};
-    else
+    if (b > 0) {
+        // Each corner rounded in two facets, counter-clockwise from the bottom right.
+        const float centres[4][2] = {{r - b, h0 + b}, {r - b, h1 - b}, {l + b, h1 - b}, {l + b, h0 + b}};
+        for (int c = 0; c < 4; ++c)
+            for (int k = 0; k < 3; ++k) {
+                const float a = (c - 1 + k / 2.0f) * 1.5707963f;
+                outline.push_back(centres[c][0] + b * std::cos(a));
+                outline.push_back(centres[c][1] + b * std::sin(a));
+            }
+    } else {
         outline = {l, h0, r, h0, r, h1, l, h1};
+    }
     // The section lies across left and up; it is swept forward, toward the muzzle.
     s.Prism(g.muzzle, g.left, g.up, outline, -a1, -a0, bone, rect);
 }

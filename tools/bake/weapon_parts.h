@@ -23,7 +23,7 @@ struct GunFrame {
 void ScaleAboutMuzzle(MdlWriterSubModel& sub, const GunFrame& g);
 
 // A bar along the bore from a0 to a1 behind the muzzle: its section runs from h0 to h1 in height and
-// halfWidth either side of w, with its four long edges bevelled by `bevel`.
+// halfWidth either side of w, with its four long edges rounded to the radius `bevel`.
 void Bar(MdlShapeBuilder& s, const GunFrame& g, float a0, float a1, float h0, float h1, float halfWidth, float bevel,
          int bone, TexRect rect, float w = 0);
 // A flat part seen from the side: the convex outline of (a, h) pairs, halfWidth either side of w.
