@@ -6,8 +6,8 @@
 #include "render/lights.h"
 #include "state/camera_state.h"
 
-// Gauss-Jordan elimination in double with row exchanges: a monster turned by a multiple of 90 degrees
-// has a zero on the diagonal, which elimination without exchanges divides by.
+// Gauss-Jordan elimination in double with row exchanges: the matrix of a monster turned a quarter round
+// has a (nearly) zero diagonal entry, and dividing by it would throw the lights tens of units off.
 void InvertMatrixToGlobal(const float m[16]) {
     double a[4][4], inverse[4][4];
     for (int r = 0; r < 4; ++r)

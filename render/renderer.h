@@ -13,6 +13,8 @@ bool InitMultitextureExtension();
 bool ExtensionListHas(const char* list, const char* name);
 
 extern uint32_t g_networkId;
+// The render targets of the bloom (render/post_process.cpp): the frame's copy at window size, and the
+// 256 x 256 glow and last frame's luminance.
 extern GLuint g_sceneTexture;
 extern GLuint g_bloomTexture;
 extern GLuint g_luminanceTexture;

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <vector>
 
 #include "platform/random.h"
 #include "platform/win32.h"
 #include "render/effects.h"
 #include "render/fonts.h"
+#include "render/post_process.h"
 #include "render/renderer.h"
 #include "render/shader_programs.h"
 #include "render/textures.h"
@@ -19,9 +19,6 @@
 #include "state/settings_state.h"
 
 uint32_t g_networkId = 1;
-GLuint g_sceneTexture = 0;
-GLuint g_bloomTexture = 0;
-GLuint g_luminanceTexture = 0;
 
 PFNGLMULTITEXCOORD1FARBPROC g_glMultiTexCoord1fARB = nullptr;
 PFNGLMULTITEXCOORD2FARBPROC g_glMultiTexCoord2fARB = nullptr;
@@ -119,20 +116,6 @@ static void SetFixedState() {
     glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
 }
 
-// A target without pixels, or with black ones where a pass reads it before any pass wrote it.
-static GLuint CreateRenderTarget(int width, int height, const void* pixels = nullptr) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    return name;
-}
-
 int32_t InitRenderer() {
     GameSrand(unsigned(std::time(nullptr)));
     g_networkId = uint32_t(GameRand() % 998 + 1);
@@ -148,11 +131,7 @@ int32_t InitRenderer() {
     g_screenState = ScreenId::MainMenu;
     g_levelNumber = 1;
 
-    g_sceneTexture = CreateRenderTarget(g_screenWidth, g_screenHeight);
-    g_bloomTexture = CreateRenderTarget(256, 256);
-    // The first tone pass reads the luminance of a frame that never was: black.
-    const std::vector<uint8_t> black(256 * 256 * 4, 0);
-    g_luminanceTexture = CreateRenderTarget(256, 256, black.data());
+    if (!CreateRenderTargets()) return 0;
     ResetEffectParticles();
 
     return BuildShaderPrograms() ? 1 : 0;

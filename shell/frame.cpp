@@ -3,7 +3,7 @@
 //
 // Loading frame (g_loadingPhase 1):
 //   [x] advance g_loadingClock
-//   [ ] DrawSplashScreen: mode 0 (splash) below 7 s, mode 1 (loading picture) after
+//   [x] DrawSplashScreen: mode 0 (splash) below 7 s, mode 1 (loading picture) after
 //   [x] past 8 s, in the same frame: g_loadingPhase = 0, LoadBmpTextureTable, LoadTgaTextureTable,
 //       LoadSkyCubeMap, LoadWeapons, LoadPrizeModels, LoadMonsterAssets, LoadPlayerHitbox, the menu
 //       music starts when music is on, g_musicFade = -1.5. No elapsed time, no overlay.
@@ -13,25 +13,25 @@
 //   [x]  2 advance the spawn points' ready timers
 //   [x]  3 RunGameTick (single player)       [ ] UpdateLanHost / UpdateLanClient
 //   [x]  4 DrawWeaponViewModel
-//   [x]  5 lighting off                       [ ] bind g_lightProgram
-//   [ ]  6 SelectNearestLights
+//   [x]  5 lighting off, bind g_lightProgram
+//   [x]  6 SelectNearestLights
 //   [x]  7 UpdateCameraAndListener(0, 0)
 //   [ ]  8 free the LAN event slots after a host send
 //   [x]  9 GL_LIGHT1 at (1000, 1000, 0, 1)
-//   [ ] 10 "ambientColor" (0.25, 0.25, 0.25, 1)
-//   [ ] 11 identity into g_inverseModelview, lights to object space
-//   [ ] 12 UploadLightUniforms
+//   [x] 10 "ambientColor" (0.25, 0.25, 0.25, 1)
+//   [x] 11 identity into g_inverseModelview, lights to object space
+//   [x] 12 UploadLightUniforms
 //   [x] 13 DrawLit on the map
 //   [x] 14 DrawMonsters
-//   [ ] 15 program off, fog off, DrawSkyBox, fog on
+//   [x] 15 program off, fog off, DrawSkyBox, fog on
 //   [x] 16 UpdatePrizes (single player)
-//   [ ] 17 lighting and fog off, DrawLightHalos, fog on
+//   [x] 17 lighting and fog off, DrawLightHalos, fog on
 //   [x] 18 DrawBloodDecals
 //   [x] 19 identity, UpdateCameraAndListener(0, 1)
 //   [x] 20 fog on, DrawBloodBurst, DrawImpactMarks, DrawImpactSmoke
 //   [x] 21 identity, DrawMuzzleFlash
-//   [ ] 22 copy the frame into g_sceneTexture
-//   [ ] 23 tone pass and four blur passes
+//   [x] 22 copy the frame into g_sceneTexture
+//   [x] 23 tone pass and four blur passes
 //   [ ] 24 DrawHud
 //   [x] 25 CheckLevelEnd
 //
@@ -48,7 +48,12 @@
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
 #include "render/effects.h"
+#include "render/lights.h"
 #include "render/ms3d_model.h"
+#include "render/post_process.h"
+#include "render/shader_programs.h"
+#include "render/sky_box.h"
+#include "render/splash_screen.h"
 #include "render/textures.h"
 #include "state/frame_clock.h"
 #include "state/frame_state.h"
@@ -74,6 +79,7 @@ double s_previousTenths = 0;
 
 void RunLoadingFrame() {
     g_loadingClock += 0.01f * g_frameTime;
+    DrawSplashScreen(g_loadingClock < 7.0f ? SplashMode::Splash : SplashMode::Loading);
     if (g_loadingClock > 8.0f) {
         g_loadingPhase = 0;
         LoadBmpTextureTable();
@@ -99,16 +105,36 @@ void RunGameFrame() {
     DrawWeaponViewModel(LocalGunView(), &g_players[0].recoilPhase, g_weaponViewModels);
 
     glDisable(GL_LIGHTING);
+    g_glUseProgramObjectARB(g_lightProgram);
+    SelectNearestLights();
     UpdateCameraAndListener(0, 0);
 
     static const float kLight1Position[4] = {1000, 1000, 0, 1};
     glLightfv(GL_LIGHT1, GL_POSITION, kLight1Position);
+    g_glUniform4fARB(g_lightUniforms[LightUniform::AmbientColor], 0.25f, 0.25f, 0.25f, 1.0f);
+    // The map's model matrix is the identity: the lights stay in world space.
+    glPushMatrix();
+    glLoadIdentity();
+    glGetFloatv(GL_MODELVIEW_MATRIX, g_inverseModelview);
+    TransformLightsToObjectSpace();
+    glPopMatrix();
+    UploadLightUniforms();
     g_mapModel->DrawLit();
     MonsterFigure figures[kMonsterFigureCount];
     GatherMonsterFigures(figures);
     DrawMonsters(figures, g_monsterModels);
 
+    g_glUseProgramObjectARB(0);
+    glDisable(GL_FOG);
+    DrawSkyBox(0, -1000, 0, 8000, 3000, 8000);
+    glEnable(GL_FOG);
+
     if (g_gameMode == GameMode::SinglePlayer) UpdatePrizes();
+
+    glDisable(GL_LIGHTING);
+    glDisable(GL_FOG);
+    g_lightModel->DrawLightHalos();
+    glEnable(GL_FOG);
     DrawBloodDecals();
 
     glLoadIdentity();
@@ -120,6 +146,10 @@ void RunGameFrame() {
     DrawImpactSmoke(eye);
     glLoadIdentity();
     DrawMuzzleFlash(LocalGunView());
+
+    CopyFrameToSceneTexture();
+    RunPostProcessPass(PostPassKind::Hdr, 0);
+    for (uint32_t pass = 1; pass <= 4; ++pass) RunPostProcessPass(PostPassKind::Blur, pass);
 
     CheckLevelEnd();
 }

@@ -15,5 +15,5 @@ void main() {
         vec2 offset = step * float(i);
         sum += (texture2D(decal, uv + offset) + texture2D(decal, uv - offset)) * kWeights[i];
     }
-    gl_FragColor = sum;
+    gl_FragColor = vec4(sum.rgb, 1.0);
 }

@@ -14,8 +14,7 @@ void main() {
     // The keys move both without bounds: below zero there is no glow, and pow never sees a zero power.
     float e = max(exposure, 0.0);
     float g = max(gamma, 0.05);
-    float luminance = max(dot(scene, vec3(0.299, 0.587, 0.114)), 0.0001);
-    float bright = pow(luminance, g) / luminance;
-    vec3 glow = scene * bright * e / (1.0 + previous);
+    // Doubling the gamma keeps the glow to the bright parts: mid-tones stay clear.
+    vec3 glow = pow(max(scene, vec3(0.0)), vec3(2.0 * g)) * e / (1.0 + 2.0 * previous);
     gl_FragColor = vec4(clamp(glow, 0.0, 1.0), 1.0);
 }

@@ -216,7 +216,9 @@ TEST_F(EffectsTest, MarksFadeOverTheirLastSecondAndLieOnTheWall) {
         const std::vector<CaughtPolygon> quads = CatchPolygons(DrawImpactMarks);
         EXPECT_NEAR(mark.life, c.lifeAfter, 1e-6f);
         EXPECT_EQ(!quads.empty(), c.drawn);
-        if (c.drawn) EXPECT_NEAR(Alpha(), c.alpha, 1e-4f);
+        if (c.drawn) {
+            EXPECT_NEAR(Alpha(), c.alpha, 1e-4f);
+        }
         for (const CaughtPolygon& q : quads)
             for (const auto& corner : q) EXPECT_NEAR(WorldX(corner), 6, 1e-3f);
         mark.life = 0;
@@ -250,7 +252,9 @@ TEST_F(EffectsTest, PoolsPopInAndLastAHundredSeconds) {
     while (pool.life > 0 && frames < 5000) {
         DrawBloodDecals();
         ++frames;
-        if (pool.life > 0.1f) EXPECT_EQ(Alpha(), 1.0f);
+        if (pool.life > 0.1f) {
+            EXPECT_EQ(Alpha(), 1.0f);
+        }
     }
     EXPECT_NEAR(frames / 25.0f, 100.0f, 0.1f);
 }

@@ -52,7 +52,7 @@ protected:
 
         FakeClock::Install();
         SetVirtualCursor(true, 320, 240);
-        ASSERT_EQ(InitRenderer(), 1);  // as the window creation does: the clock, the textures, the programs
+        ASSERT_EQ(InitRenderer(), 1);  // as the window creation does: the programs, targets and frame clock
         GameSrand(7);
         g_saveCareerHook = SaveCareer;  // as the game's start-up installs it
         // The last loading frame loads the tables and the shared models.

@@ -30,14 +30,7 @@ protected:
     // Two texels side by side: red on the left, green on the right.
     static GLuint RedGreen() {
         const uint8_t pixels[] = {255, 0, 0, 0, 255, 0};
-        GLuint name;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        return name;
+        return NearestRgbTexture(2, 1, pixels);
     }
 };
 }  // namespace

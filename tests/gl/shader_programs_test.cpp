@@ -126,3 +126,16 @@ TEST_F(ShaderProgramsTest, AWindowWhoseProgramsCannotBeBuiltFailsWithTheGameMess
         SDL_GL_MakeCurrent(fixtureWindow, fixtureContext);
     }
 }
+
+TEST_F(ShaderProgramsTest, WithoutAnExtensionListNothingIsFetched) {
+    // With no context current the GL gives no extension list at all.
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    SDL_GL_MakeCurrent(window, nullptr);
+    ASSERT_EQ(glGetString(GL_EXTENSIONS), nullptr);
+    g_glActiveTextureARB = nullptr;
+    EXPECT_FALSE(InitMultitextureExtension());
+    EXPECT_EQ(g_glActiveTextureARB, nullptr);
+    EXPECT_FALSE(BuildShaderPrograms());
+    SDL_GL_MakeCurrent(window, context);
+}

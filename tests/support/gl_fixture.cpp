@@ -1,9 +1,10 @@
 #include "tests/support/gl_fixture.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/support/picture_target.h"
+#include "tests/support/png_writer.h"
 
 static SDL_Window* s_window = nullptr;
 static SDL_GLContext s_context = nullptr;
@@ -41,8 +42,33 @@ std::vector<uint8_t> GlTest::ReadPixel(int x, int y) {
     return p;
 }
 
-std::vector<uint8_t> GlTest::ReadFrame() { return ReadFramebufferRows(kWidth, kHeight); }
+std::vector<uint8_t> GlTest::ReadFrame(int width, int height) {
+    std::vector<uint8_t> bottomUp(size_t(width) * height * 4), topDown(bottomUp.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (int y = 0; y < height; ++y)
+        std::copy(bottomUp.begin() + size_t(height - 1 - y) * width * 4,
+                  bottomUp.begin() + size_t(height - y) * width * 4, topDown.begin() + size_t(y) * width * 4);
+    return topDown;
+}
 
-void GlTest::SaveFrame(const std::string& name) { SaveTestPicture(name, kWidth, kHeight, ReadFrame()); }
+void GlTest::SaveFrame(const std::string& name, int width, int height) {
+    std::string dir = std::string(MORVALEN_BINARY_DIR) + "/test-pictures";
+    mkdir(dir.c_str(), 0755);
+    std::vector<uint8_t> frame = ReadFrame(width, height);
+    for (size_t i = 3; i < frame.size(); i += 4) frame[i] = 255;
+    WritePng(dir + "/" + name + ".png", width, height, frame);
+}
+
+GLuint GlTest::NearestRgbTexture(int width, int height, const uint8_t* rgb) {
+    GLuint name;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return name;
+}
 
 void GlTest::EnterGameDir() { ASSERT_EQ(chdir(MORVALEN_GAME_DIR), 0); }

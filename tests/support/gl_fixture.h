@@ -18,10 +18,12 @@ protected:
 
     // RGBA of one pixel, origin bottom-left as GL has it.
     static std::vector<uint8_t> ReadPixel(int x, int y);
-    // The whole frame, rows top to bottom, for a PNG.
-    static std::vector<uint8_t> ReadFrame();
+    // The whole frame (of the fixture's window unless told), rows top to bottom, for a PNG.
+    static std::vector<uint8_t> ReadFrame(int width = kWidth, int height = kHeight);
     // Writes the current frame as build/test-pictures/<name>.png for a person to look at.
-    static void SaveFrame(const std::string& name);
+    static void SaveFrame(const std::string& name, int width = kWidth, int height = kHeight);
+    // A texture of RGB texels, rows from the bottom, sampled without blending texels; left bound.
+    static GLuint NearestRgbTexture(int width, int height, const uint8_t* rgb);
     // Runs the test from the game folder, where the baked content lies.
     static void EnterGameDir();
 };

@@ -12,7 +12,7 @@ static bool BakeLayout(const BakeContext& ctx) {
 
     std::string shaders = ctx.contentDir + "/shaders";
     DIR* dir = opendir(shaders.c_str());
-    if (!dir) return true;  // no shaders written yet
+    if (!dir) return false;  // the renderer cannot start without its shaders
     bool ok = true;
     while (dirent* e = readdir(dir)) {
         std::string name = e->d_name;
