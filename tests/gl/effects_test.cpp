@@ -1,6 +1,6 @@
 // The in-world effects: blood bursts and smoke spawned from their triggers into the free particles, their
-// motion, marks and pools aged, faded and laid flat, the particle start of every window creation, and
-// pictures of a burst, smoke and a mark on a wall, and a pool on a floor.
+// motion, marks and pools aged, faded and laid flat, and the particle start of every window creation.
+// (Pictures of them in a level: scene_pictures_test.cpp.)
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -15,7 +15,6 @@
 #include "state/frame_state.h"
 #include "tests/support/feedback_polygons.h"
 #include "tests/support/gl_fixture.h"
-#include "tests/support/picture_target.h"
 
 namespace {
 class EffectsTest : public GlTest {

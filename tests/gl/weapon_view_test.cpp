@@ -12,9 +12,10 @@
 #include "render/renderer.h"
 #include "render/weapon_view.h"
 #include "state/frame_state.h"
+#include "state/settings_state.h"
 #include "tests/support/feedback_polygons.h"
 #include "tests/support/gl_fixture.h"
-#include "tests/support/picture_target.h"
+#include "tests/support/game_window_scope.h"
 #include "world/weapon_specs.h"
 #include "world/weapon_view_models.h"
 
@@ -152,8 +153,9 @@ TEST_F(WeaponViewTest, TheModelviewComesBackAfterEveryWeapon) {
 // Each gun with its hands fills the lower right of an 800 x 600 frame and leaves the upper left free;
 // no two guns have nearly the same outline. The pictures are for a person to judge.
 TEST_F(WeaponViewTest, EachGunFillsTheLowerRightInItsOwnShape) {
-    PictureTarget target(800, 600);
-    ResizeViewport(800, 600);
+    GameWindowScope window(ResolutionIndex::Res800x600);
+    ASSERT_TRUE(window.made);
+    LoadWeapons();  // the skins in the window's own context
     static const char* const kNames[4] = {"pistol", "smg", "shotgun", "machine_gun"};
     std::vector<std::vector<bool>> outlines;
     for (int w = 0; w < kGunCount; ++w) {
@@ -174,10 +176,10 @@ TEST_F(WeaponViewTest, EachGunFillsTheLowerRightInItsOwnShape) {
             float recoil = 0;
             DrawWeaponViewModel(gun, &recoil, g_weaponViewModels);
             DrawMuzzleFlash(gun);
-            target.Save(std::string("gun_") + kNames[w] + (firing ? "_firing" : "_idle"));
+            SaveFrame(std::string("gun_") + kNames[w] + (firing ? "_firing" : "_idle"), 800, 600);
             if (firing) continue;
 
-            const std::vector<uint8_t> frame = target.ReadFrame();
+            const std::vector<uint8_t> frame = ReadFrame(800, 600);
             std::vector<bool> covered(800 * 600);
             int lowerRight = 0, upperLeft = 0;
             for (int y = 0; y < 600; ++y)
