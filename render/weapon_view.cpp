@@ -8,7 +8,7 @@
 #include "state/frame_state.h"
 
 namespace {
-// Frames per hundredth of a second of each model's animation.
+// Model seconds of each gun's animation per hundredth of a second.
 const float kAnimationRates[kGunCount] = {0.015f, 0.009f, 0.0077f, 0.009f};
 // The pistol sits further from the eye than the other three.
 const float kPistolShift = -0.3f;
