@@ -10,6 +10,7 @@
 
 #include "render/mdl_model.h"
 #include "render/renderer.h"
+#include "render/textures.h"
 #include "render/weapon_view.h"
 #include "state/frame_state.h"
 #include "state/settings_state.h"
@@ -155,7 +156,9 @@ TEST_F(WeaponViewTest, TheModelviewComesBackAfterEveryWeapon) {
 TEST_F(WeaponViewTest, EachGunFillsTheLowerRightInItsOwnShape) {
     GameWindowScope window(ResolutionIndex::Res800x600);
     ASSERT_TRUE(window.made);
-    LoadWeapons();  // the skins in the window's own context
+    // As the end of the loading phase: the tables and the skins again, in the window's own context.
+    LoadTgaTextureTable();
+    LoadWeapons();
     static const char* const kNames[4] = {"pistol", "smg", "shotgun", "machine_gun"};
     std::vector<std::vector<bool>> outlines;
     for (int w = 0; w < kGunCount; ++w) {
