@@ -7,6 +7,7 @@
 
 #include "platform/random.h"
 #include "platform/win32.h"
+#include "render/effects.h"
 #include "render/fonts.h"
 #include "render/post_process.h"
 #include "render/renderer.h"
@@ -131,6 +132,7 @@ int32_t InitRenderer() {
     g_levelNumber = 1;
 
     if (!CreateRenderTargets()) return 0;
+    ResetEffectParticles();
 
     return BuildShaderPrograms() ? 1 : 0;
 }

@@ -12,7 +12,7 @@
 //   [x]  1 clear, identity, blend off, lighting on, white
 //   [x]  2 advance the spawn points' ready timers
 //   [x]  3 RunGameTick (single player), UpdateLanHost (host), UpdateLanClient (client)
-//   [ ]  4 DrawWeaponViewModel
+//   [x]  4 DrawWeaponViewModel
 //   [x]  5 lighting off, bind g_lightProgram
 //   [x]  6 SelectNearestLights
 //   [x]  7 UpdateCameraAndListener(0, 0)
@@ -22,15 +22,14 @@
 //   [x] 11 identity into g_inverseModelview, lights to object space
 //   [x] 12 UploadLightUniforms
 //   [x] 13 DrawLit on the map
-//   [ ] 14 DrawMonsters
+//   [x] 14 DrawMonsters
 //   [x] 15 program off, fog off, DrawSkyBox, fog on
 //   [x] 16 UpdatePrizes (single player)
 //   [x] 17 lighting and fog off, DrawLightHalos, fog on
-//   [ ] 18 DrawBloodDecals
+//   [x] 18 DrawBloodDecals
 //   [x] 19 identity, UpdateCameraAndListener(0, 1)
-//   [ ] 20 fog on, DrawBloodBurst (TakeNetworkBlood first, for a LAN client's hit effects),
-//          DrawImpactMarks, DrawImpactSmoke
-//   [ ] 21 identity, DrawMuzzleFlash
+//   [x] 20 fog on, DrawBloodBurst (a LAN client's hit effects taken first), DrawImpactMarks, DrawImpactSmoke
+//   [x] 21 identity, DrawMuzzleFlash
 //   [x] 22 copy the frame into g_sceneTexture
 //   [x] 23 tone pass and four blur passes
 //   [x] 24 DrawHud
@@ -50,8 +49,10 @@
 #include "frontend/menu_screen.h"
 #include "lan/lan_client.h"
 #include "lan/lan_host.h"
+#include "lan/network_blood.h"
 #include "math/scalar.h"
 #include "render/debug_overlay.h"
+#include "render/effects.h"
 #include "render/lights.h"
 #include "render/ms3d_model.h"
 #include "render/post_process.h"
@@ -65,10 +66,12 @@
 #include "state/screen_state.h"
 #include "state/tone_state.h"
 #include "world/camera.h"
+#include "world/drawn_actors.h"
 #include "world/game_mode.h"
 #include "world/game_tick.h"
 #include "world/level.h"
 #include "world/level_end.h"
+#include "world/player.h"
 #include "world/prizes.h"
 #include "world/shared_assets.h"
 #include "world/spawn_points.h"
@@ -107,6 +110,7 @@ void RunGameFrame() {
     if (g_gameMode == GameMode::SinglePlayer) RunGameTick();
     else if (g_gameMode == GameMode::Host) UpdateLanHost(kLanPort);
     else if (g_gameMode == GameMode::Client) UpdateLanClient(kLanPort);
+    DrawWeaponViewModel(LocalGunView(), &g_players[0].recoilPhase, g_weaponViewModels);
 
     glDisable(GL_LIGHTING);
     g_glUseProgramObjectARB(g_lightProgram);
@@ -129,6 +133,9 @@ void RunGameFrame() {
     glPopMatrix();
     UploadLightUniforms();
     g_mapModel->DrawLit();
+    MonsterFigure figures[kMonsterFigureCount];
+    GatherMonsterFigures(figures);
+    DrawMonsters(figures, g_monsterModels);
 
     g_glUseProgramObjectARB(0);
     glDisable(GL_FOG);
@@ -141,9 +148,18 @@ void RunGameFrame() {
     glDisable(GL_FOG);
     g_lightModel->DrawLightHalos();
     glEnable(GL_FOG);
+    DrawBloodDecals();
 
     glLoadIdentity();
     UpdateCameraAndListener(0, 1);
+    glEnable(GL_FOG);
+    const Vector3 eye = EffectEyePoint(g_cameraPos, g_players[0].bobPhase);
+    TakeNetworkBlood();
+    DrawBloodBurst(eye);
+    DrawImpactMarks();
+    DrawImpactSmoke(eye);
+    glLoadIdentity();
+    DrawMuzzleFlash(LocalGunView());
 
     CopyFrameToSceneTexture();
     RunPostProcessPass(PostPassKind::Hdr, 0);

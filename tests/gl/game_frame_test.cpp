@@ -12,6 +12,7 @@
 #include "lan/lan_socket.h"
 #include "platform/random.h"
 #include "platform/seams.h"
+#include "render/lights.h"
 #include "render/renderer.h"
 #include "shell/frame.h"
 #include "state/campaign_state.h"
@@ -27,8 +28,10 @@
 #include "world/level_end.h"
 #include "world/level_state.h"
 #include "world/monster.h"
+#include "world/physics_kit.h"
 #include "world/player.h"
 #include "world/prizes.h"
+#include "world/spawn_points.h"
 
 namespace {
 class GameFrameTest : public LoadedGameTest {
@@ -99,6 +102,56 @@ TEST_F(GameFrameTest, TheHudRunsItsMessagesAndDamageFlashInGameFramesOnly) {
     for (int frame = 0; frame < 10; ++frame) Frame();
     EXPECT_NEAR(g_ammoMessageTimer, 1.0f - 10 * 0.004f, 1e-4);
     EXPECT_NEAR(g_damageFlashPhase, 10 * 0.08f, 1e-4);
+}
+
+// The monster drawing runs the death timer of the running game: a killed monster holds still for 3.5 of
+// it (7 s), sinks into the floor, and once past 4.5 comes back at a spawn point with full health.
+TEST_F(GameFrameTest, AKilledMonsterSinksAndComesBackAtASpawnPoint) {
+    StartCampaignLevel(1);
+    Monster& m = g_monsters[g_lastMonsterIndex];  // drawn last: its model matrix is left for the lights
+    int frames = 0;
+    while (!(m.health > 0) && frames < 1000) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_GT(m.health, 0) << "the monster enters the level";
+    g_players[0].health = 1e9f;  // the others keep biting
+
+    m.health = 0;
+    Frame();
+    ASSERT_EQ(m.state, MonsterState::DeathHandled);
+    const Vector3 corpse = m.body->GetPosition();
+    auto DrawnHeight = [] {
+        float model[16];
+        InvertMatrixToGlobal(g_inverseModelview);
+        for (int i = 0; i < 16; ++i) model[i] = g_inverseModelview[i];
+        return model[13];
+    };
+    float previousTimer = m.deathTimer;
+    bool sank = false;
+    frames = 0;
+    while (m.state == MonsterState::DeathHandled && frames < 1000) {
+        Frame();
+        ++frames;
+        if (m.state != MonsterState::DeathHandled) break;
+        EXPECT_NEAR(m.deathTimer - previousTimer, 0.01f, 1e-4f);  // 0.5 a second, 20 ms a frame
+        previousTimer = m.deathTimer;
+        const float lowered = corpse.y + 0.9f - 2.26f - DrawnHeight();
+        if (m.deathTimer <= 3.5f) EXPECT_NEAR(lowered, 0, 1e-3f) << frames;
+        else EXPECT_NEAR(lowered, 2 * (m.deathTimer - 3.5f), 1e-3f) << frames;
+        sank = sank || lowered > 1.5f;
+    }
+    EXPECT_TRUE(sank);
+    EXPECT_GE(frames * 0.02, 9.0) << "back only after 4.5 of the timer";
+    ASSERT_EQ(m.state, MonsterState::Spawned);
+    EXPECT_EQ(m.health, 100);
+    EXPECT_EQ(m.deathTimer, 0);
+    const Vector3 at = m.body->GetPosition();
+    bool onPoint = false;
+    for (int k = 0; k <= g_lastSpawnPoint; ++k)
+        onPoint = onPoint || (std::fabs(at.x - g_spawnPoints[k].position[0]) < 0.5f &&
+                              std::fabs(at.z - g_spawnPoints[k].position[2]) < 0.5f);
+    EXPECT_TRUE(onPoint);
 }
 
 TEST_F(GameFrameTest, AHostFramePlaysItsEventsAndFreesThemOnlyAfterASend) {

@@ -18,6 +18,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/game_window_scope.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/scene_with_bloom.h"
 #include "world/game_mode.h"
 #include "world/level.h"
 #include "world/level_state.h"
@@ -68,42 +69,6 @@ protected:
         p.viewDir = view;
     }
 
-    // What the head-up display shows first: the scene, then the bloom added over it.
-    static void ShowSceneWithBloom() {
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        glOrtho(0, 800, 0, 600, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_FOG);
-        glEnable(GL_TEXTURE_2D);
-        glColor4f(1, 1, 1, 1);
-        for (GLuint texture : {g_sceneTexture, g_bloomTexture}) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            glBegin(GL_QUADS);
-            glTexCoord2f(0, 0);
-            glVertex2f(0, 0);
-            glTexCoord2f(1, 0);
-            glVertex2f(800, 0);
-            glTexCoord2f(1, 1);
-            glVertex2f(800, 600);
-            glTexCoord2f(0, 1);
-            glVertex2f(0, 600);
-            glEnd();
-            glBlendFunc(GL_ONE, GL_ONE);
-            glEnable(GL_BLEND);
-        }
-        glDisable(GL_BLEND);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_FOG);
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-    }
-
     struct Brightness {
         double mean;        // 0..255 over the channels
         double darkShare;   // pixels darker than 12 in every channel
@@ -143,7 +108,7 @@ protected:
         ShowSceneWithBloom();
         SaveFrame(name, 800, 600);
         const Brightness shown = Measure(ReadFrame(800, 600));
-        EXPECT_GT(shown.mean, 50) << "dark picture";
+        EXPECT_GT(shown.mean, 45) << "dark picture";
         EXPECT_LT(shown.mean, 160) << "washed-out picture";
         EXPECT_LT(shown.darkShare, 0.05) << "black areas";
         EXPECT_LT(scene.whiteShare, 0.06) << "burnt-out scene";

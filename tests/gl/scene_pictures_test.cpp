@@ -1,0 +1,244 @@
+// Pictures of the baked level 1 made by the frame function in the game's own 800 x 600 window, for a
+// person to judge: the eight monsters lit by the map's lights, a dying and a sunk corpse with the pools
+// under them, and a wall hit's mark and smoke beside a hit monster's blood, with the gun in view. Each is
+// also checked for the figures and effects being where they were put.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/random.h"
+#include "platform/seams.h"
+#include "render/effects.h"
+#include "render/mdl_model.h"
+#include "render/monster_drawing.h"
+#include "shell/frame.h"
+#include "state/camera_state.h"
+#include "state/frame_state.h"
+#include "state/screen_state.h"
+#include "state/settings_state.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/game_window_scope.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/support/scene_with_bloom.h"
+#include "world/camera.h"
+#include "world/game_mode.h"
+#include "world/level.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/physics_kit.h"
+#include "world/player.h"
+#include "world/shared_assets.h"
+#include "world/shots.h"
+
+namespace {
+class ScenePicturesTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        EnterGameDir();
+        FakeClock::Install();
+        SetVirtualCursor(true, 320, 240);
+        window_.reset(new GameWindowScope(ResolutionIndex::Res800x600));
+        ASSERT_TRUE(window_->made);
+        g_loadingPhase = 1;  // the end of the loading phase: the texture tables and the shared models
+        g_loadingClock = 8.05f;
+        Frames(1, 20);
+        GameSrand(5);
+        g_gameMode = GameMode::SinglePlayer;
+        g_careerMode = 0;
+        g_soundEnabled = 0;
+        g_playerStartPos = Vector3(-70, 3, -107);
+        g_playerStartDir = Vector3(1, 0, 0);
+        LoadLevel(1);
+        g_screenState = ScreenId::InGame;
+        for (Monster& m : g_monsters) m.team = 0;  // only the monsters a test places come into the level
+        g_players[0].health = 1e9f;
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
+    void TearDown() override {
+        UnloadLevel();
+        window_.reset();
+        SetVirtualCursor(false);
+        FakeClock::Remove();
+    }
+
+    // Frames of the given length; 0 ms holds the world still.
+    static void Frames(int count, int ms) {
+        for (int i = 0; i < count; ++i) {
+            FakeClock::nowMs += ms;
+            RunFrame();
+        }
+    }
+    // Player 0, and so the camera, at the body centre `at` looking along `dir`.
+    static void StandAt(Vector3 at, Vector3 dir) {
+        dir.Normalize();
+        Player& p = g_players[0];
+        p.body->SetPosition(at);
+        p.viewDir = dir;
+        p.bobPhase = 0;
+        p.weaponRaise = 1;  // the gun up and ready
+        p.raiseOffset = 0;
+        Frames(1, 0);  // the update copies the place into the camera
+    }
+    // Monster i in play at the place on the floor, facing the camera, at a frame of its walk.
+    static Monster& PlaceMonster(int i, Vector3 at, float walkFrame) {
+        Monster& m = g_monsters[i];
+        m.team = 2;
+        m.Respawn(at);
+        Vector3 toCamera(g_cameraPos.x - at.x, 0, g_cameraPos.z - at.z);
+        toCamera.Normalize();
+        g_monsterDisplayYaw[i] = float(std::atan2(-toCamera.x, toCamera.z) * 57.29578);
+        g_monsterModels[i].frame = walkFrame;
+        return m;
+    }
+    static void SavePicture(const std::string& name) {
+        ShowSceneWithBloom();
+        SaveFrame(name, 800, 600);
+    }
+
+    // Where a world point lands on the picture, y from the top.
+    static bool Project(Vector3 p, int* x, int* y) {
+        glLoadIdentity();
+        UpdateCameraAndListener(0, 1);
+        double model[16], projection[16], wx, wy, wz;
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glLoadIdentity();
+        if (!gluProject(p.x, p.y, p.z, model, projection, viewport, &wx, &wy, &wz)) return false;
+        *x = int(wx);
+        *y = 599 - int(wy);
+        return true;
+    }
+    static const uint8_t* Pixel(const std::vector<uint8_t>& frame, int x, int y) {
+        return &frame[(size_t(y) * 800 + x) * 4];
+    }
+
+    std::unique_ptr<GameWindowScope> window_;
+};
+}  // namespace
+
+// Each monster is drawn where it stands: its torso covers what the empty level shows there.
+TEST_F(ScenePicturesTest, TheEightMonstersLitByTheMapsLights) {
+    const Vector3 eye(-70, 1.25f, -107), ahead(1, 0, 0.35f);
+    StandAt(eye, ahead);
+    Frames(1, 0);
+    const std::vector<uint8_t> empty = ReadFrame(800, 600);
+    // An arc across the view left of the gun, nearer at its ends.
+    const float yaw = std::atan2(ahead.z, ahead.x);
+    for (int i = 0; i < 8; ++i) {
+        const float a = yaw - 0.72f + 0.12f * i, d = 16 + 5 * std::sin(3.14159f * i / 7.0f);
+        PlaceMonster(i, eye + Vector3(std::cos(a) * d, 0, std::sin(a) * d), 2.0f * i);
+    }
+    Frames(1, 0);
+    const std::vector<uint8_t> frame = ReadFrame(800, 600);
+    for (int i = 0; i < 8; ++i) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(Project(g_monsters[i].body->GetPosition() + Vector3(0, 0.6f, 0), &x, &y));
+        const uint8_t *a = Pixel(frame, x, y), *b = Pixel(empty, x, y);
+        EXPECT_GT(std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]), 30) << i;
+    }
+    SavePicture("scene_eight_monsters");
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A monster killed by a shot falls with a pool of blood laid under it on the floor; one dead for longer
+// has sunk half into the floor, its pool beside it.
+TEST_F(ScenePicturesTest, ADyingAndASunkMonsterWithTheirPools) {
+    const Vector3 eye(-70, 1.25f, -107), ahead(1, 0, 0.35f);
+    StandAt(eye, ahead);
+    Player& p = g_players[0];
+    p.weapon = p.shownWeapon = 2;
+    p.ammo[2] = 10;
+    const Vector3 sunkAt = eye + Vector3(7, 0, 4.5f), dyingAt = eye + Vector3(10, 0, 0.5f);
+    for (int i : {1, 0}) {
+        Monster& m = PlaceMonster(i, i == 0 ? dyingAt : sunkAt, 0);
+        m.health = 1;
+        Vector3 aim = m.body->GetPosition() - eye;
+        aim.Normalize();
+        p.viewDir = aim;
+        FireShot(p);
+        ASSERT_LE(m.health, 0) << i;
+        Frames(1, 10);  // the death is handled: a fall starts, the body leaves the world
+        if (i == 1) {
+            for (int k = 0; k < 60; ++k) g_monsterModels[1].StepAnimation(0.1f, false);
+            m.deathTimer = 3.45f;  // 0.5 down into the floor after the frames below
+        }
+    }
+    Frames(30, 20);  // the other one falls
+    int pools = 0;
+    for (BloodDecal& pool : g_bloodDecals) {
+        if (pool.life <= 0) continue;
+        ++pools;
+        EXPECT_NEAR(pool.position.y, 0, 0.05f) << "on the floor";
+    }
+    EXPECT_EQ(pools, 2);
+    EXPECT_GT(g_monsters[1].deathTimer, 3.5f);
+    StandAt(eye, Vector3(1, -0.3f, 0.3f));
+    SavePicture("scene_dying_and_sunk");
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A shot at a wall leaves a mark and smoke; a shot at a monster sprays blood. Drawn 60 ms later with the
+// gun in view, just fired, and again when the smoke has risen off the mark.
+TEST_F(ScenePicturesTest, AMarkAndSmokeOnAWallAndABloodBurst) {
+    const Vector3 eye(-70, 1.25f, -107);
+    StandAt(eye, Vector3(0, 0, -1));
+    Frames(10, 20);  // the particles of the renderer's start die: a burst finds them free
+    Player& p = g_players[0];
+    p.weapon = p.shownWeapon = 2;
+    p.ammo[2] = 10;
+    // The first way round from -z with a wall within reach.
+    Vector3 toWall;
+    bool marked = false;
+    for (int step = 0; step < 36 && !marked; ++step) {
+        const float a = -1.5708f + step * 0.1745f;
+        toWall = Vector3(std::cos(a), 0, std::sin(a));
+        p.viewDir = toWall;
+        FireShot(p);
+        marked = g_impactMarks[0].life > 0;
+    }
+    ASSERT_TRUE(marked);
+    const Vector3 mark = g_impactMarks[0].position;
+    const Vector3 beside(-toWall.z, 0, toWall.x);
+    Monster& m = PlaceMonster(3, eye + toWall * 8 - beside * 2.0f, 4);
+    Vector3 aim = m.body->GetPosition() - eye;
+    aim.Normalize();
+    p.viewDir = aim;
+    FireShot(p);
+    ASSERT_EQ(g_spawnBloodBurst, 1);
+    StandAt(eye, toWall - beside * 0.1f);
+    Frames(4, 15);
+    SavePicture("scene_mark_smoke_blood");
+    Frames(60, 15);
+    SavePicture("scene_mark_smoke_later");
+
+    int smoke = 0;
+    for (const EffectParticle& s : g_smokeParticles) smoke += s.life > 0;
+    EXPECT_EQ(smoke, 2);
+    int x = 0, y = 0;
+    ASSERT_TRUE(Project(mark, &x, &y));
+    ASSERT_TRUE(x > 2 && x < 797 && y > 2 && y < 597);
+    // The mark shows where it lies: a frame without it differs there.
+    for (EffectParticle& s : g_smokeParticles) s.life = 0;
+    Frames(1, 0);
+    const std::vector<uint8_t> withMark = ReadFrame(800, 600);
+    const float kept = g_impactMarks[0].life;
+    g_impactMarks[0].life = 0;
+    Frames(1, 0);
+    const std::vector<uint8_t> bare = ReadFrame(800, 600);
+    g_impactMarks[0].life = kept;
+    int changed = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const uint8_t *a = Pixel(withMark, x + dx, y + dy), *b = Pixel(bare, x + dx, y + dy);
+            changed += std::abs(a[0] + a[1] + a[2] - b[0] - b[1] - b[2]) > 30;
+        }
+    EXPECT_GE(changed, 3);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The polygons a drawing hands to GL, caught in feedback mode instead of drawn: each as its corners in
+// window coordinates (x, y in pixels, z the depth from 0 to 1). Culled polygons are not caught.
+#include <array>
+#include <functional>
+#include <vector>
+
+typedef std::vector<std::array<float, 3>> CaughtPolygon;
+
+std::vector<CaughtPolygon> CatchPolygons(const std::function<void()>& draw);
