@@ -212,6 +212,22 @@ expect_screen() {
   wait_for_buttons "$1" "$2" 10
 }
 
+# red_share NAME VX VY VW VH: the share of red pixels in that box of the menu space (origin top-left).
+red_share() {
+  convert "$E2E_TMP/$1.png" -crop "$(menu_x "$4")x$(menu_y "$5")+$(menu_x "$2")+$(menu_y "$3")" \
+    -fx '(r>0.55&&g<0.3&&b<0.3)?1:0' -format '%[fx:mean]' info:
+}
+
+# expect_hud NAME: the head-up display over the game: the red kill counter along the top right and the red
+# fill of the health gauge at the bottom left (no menu picture has either).
+expect_hud() {
+  local counter gauge
+  counter=$(red_share "$1" 550 0 250 25)
+  gauge=$(red_share "$1" 145 418 15 162)
+  [ "$(echo "$counter > 0.05 && $gauge > 0.25" | bc -l)" = 1 ] ||
+    fail "$1: no head-up display (red share: kill counter $counter, health gauge $gauge)"
+}
+
 expect_game_screen() {
   local i
   sleep 1

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Quick fight from the main menu into a game; W walks the player on (the view changes); left clicks fire
+# Quick fight from the main menu into a game with the head-up display; W walks the player on (the view changes); left clicks fire
 # (the shots are heard). Music is off, so the game is silent until the shots.
 source "$(dirname "$0")/lib.sh" "$@"
 start_xvfb 640x480
@@ -10,6 +10,7 @@ start_game_to_menu
 
 menu_click 400 280  # "Quick fight"
 expect_game_screen game
+expect_hud game
 quiet_from=$(mark)
 sleep 1.5
 shots_from=$(mark)
