@@ -59,11 +59,6 @@ void SearchForHosts() {
 }
 
 void LeaveJoinScreen() {
-    g_hostPacket.state = HostState::Idle;
-    g_hostPacket.hostId = 0;
-    for (FoundHost& host : g_foundHosts) {
-        host.hostId = 0;
-        host.hostState = HostState::Idle;
-    }
+    ForgetFoundHosts();
     SwitchScreen(ScreenId::NetworkMenu);
 }

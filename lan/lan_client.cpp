@@ -78,6 +78,10 @@ void StartLanClient(uint16_t port, int32_t target) {
         SendClientPacket(g_foundHosts[target].address);
     }
     g_joinedHostId = 0xFFFFFFFFu;
+    ForgetFoundHosts();
+}
+
+void ForgetFoundHosts() {
     g_hostPacket.hostId = 0;
     g_hostPacket.state = HostState::Idle;
     for (FoundHost& host : g_foundHosts) {
