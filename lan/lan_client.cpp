@@ -70,9 +70,7 @@ void StartLanClient(uint16_t port, int32_t target) {
     g_clientPacket.clientId = g_networkId;
     for (uint32_t& key : g_clientPacket.keys) key = KeyState::Released;
     if (target < 0) {
-        const int broadcast = 1;
-        setsockopt(g_lanSocket, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&broadcast),
-                   sizeof broadcast);
+        AllowLanBroadcast();
         SendClientPacket(LanAddress(INADDR_BROADCAST, port));
     } else if (target < kListedHostSlots) {
         SendClientPacket(g_foundHosts[target].address);
