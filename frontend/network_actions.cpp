@@ -7,6 +7,7 @@
 #include "state/lan_packets.h"
 #include "state/screen_state.h"
 #include "world/game_mode.h"
+#include "world/level.h"
 
 namespace {
 const int32_t kLastHostMap = 8;  // the host's choice runs through the campaign's maps
@@ -29,7 +30,7 @@ void NextHostMap() {
 // The level load ends by opening the host's socket.
 void StartHostedGame() {
     g_gameMode = GameMode::Host;
-    StartLevelFromMenu(g_levelNumber);
+    StartLevel(g_levelNumber);
     ResetMenuHover();
 }
 

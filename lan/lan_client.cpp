@@ -7,10 +7,8 @@
 #include "state/campaign_state.h"
 #include "state/frame_state.h"
 #include "state/lan_packets.h"
-#include "state/screen_state.h"
 #include "world/game_mode.h"
 #include "world/level.h"
-#include "world/level_state.h"
 
 FoundHost g_foundHosts[kFoundHostSlots] = {};
 SOCKADDR_IN g_clientPeerAddress = {};
@@ -53,12 +51,9 @@ void TakeHostDatagrams() {
 void JoinAcceptedGame() {
     g_clientPacket.state = ClientState::InGame;
     g_joinedHostId = g_hostPacket.hostId;
-    g_screenState = ScreenId::InGame;
-    g_playerStartPos = Vector3(-70, 3, -107);
-    g_playerStartDir = Vector3(1, 0, 0);
     g_gameMode = GameMode::Client;
     g_levelNumber = int32_t(g_hostPacket.mapNumber);
-    LoadLevel(g_levelNumber);
+    StartLevel(g_levelNumber);
 }
 }  // namespace
 

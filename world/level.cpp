@@ -94,6 +94,13 @@ void LoadLevel(int32_t level) {
     if (g_gameMode == GameMode::Host && g_startLanHostHook) g_startLanHostHook(kLanPort);
 }
 
+void StartLevel(int32_t level) {
+    g_screenState = ScreenId::InGame;
+    g_playerStartPos = Vector3(-70, 3, -107);
+    g_playerStartDir = Vector3(1, 0, 0);
+    LoadLevel(level);
+}
+
 void UnloadLevel() {
     DestroySimulator(g_simulator);  // none on a LAN client
     g_simulator = nullptr;
