@@ -49,7 +49,7 @@ void DrawHud() {
     glDisable(GL_BLEND);
 
     DrawHealthGauge(health);
-    if (g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) DrawNetworkScores();
+    if (IsLanGame()) DrawNetworkScores();
     DrawHealthNumber(health);
     DrawWeaponStrip(player);
     DrawPickupMessages();

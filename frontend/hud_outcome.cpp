@@ -22,7 +22,7 @@ void DrawLevelOutcome(float health, const Player& player) {
     if (health <= 1) {
         if (g_gameMode == GameMode::SinglePlayer) {
             PrintLargeText(245, 270, 1, "    Death!");
-        } else if (g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) {
+        } else if (IsLanGame()) {
             // In a LAN game the screen darkens with the player's death timer.
             glEnable(GL_BLEND);
             glDisable(GL_DEPTH_TEST);
