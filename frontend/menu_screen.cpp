@@ -24,8 +24,17 @@ void DrawFadeOverlay() {
     g_menuFadeClock += 0.01f * g_frameTime;
 }
 
-// A picture over a mask: the mask multiplies what lies below, the picture is added over it. Leaves the
-// depth test and blending off.
+// The sprite's centre stands 20 units below the mapped point, where the arrow's tip lies in the picture.
+void DrawCursorSprite() {
+    glDisable(GL_BLEND);
+    const float x = float(g_cursorX), y = float(580 - g_cursorY);
+    glTranslatef(x, y, 0);
+    DrawMaskedPicture(BmpSlot::CursorMask, BmpSlot::Cursor, -32, -32, 32, 32);
+    glEnable(GL_DEPTH_TEST);
+    glTranslatef(-x, -y, 0);
+}
+}  // namespace
+
 void DrawMaskedPicture(int maskSlot, int pictureSlot, float x0, float y0, float x1, float y1) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -37,17 +46,6 @@ void DrawMaskedPicture(int maskSlot, int pictureSlot, float x0, float y0, float 
     DrawScreenQuad(g_bmpTextures[pictureSlot], x0, y0, x1, y1);
     glDisable(GL_BLEND);
 }
-
-// The sprite's centre stands 20 units below the mapped point, where the arrow's tip lies in the picture.
-void DrawCursorSprite() {
-    glDisable(GL_BLEND);
-    const float x = float(g_cursorX), y = float(580 - g_cursorY);
-    glTranslatef(x, y, 0);
-    DrawMaskedPicture(BmpSlot::CursorMask, BmpSlot::Cursor, -32, -32, 32, 32);
-    glEnable(GL_DEPTH_TEST);
-    glTranslatef(-x, -y, 0);
-}
-}  // namespace
 
 void ReadMenuCursor() {
     GetCursorPos(&g_cursorScreenPos);

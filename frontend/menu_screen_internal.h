@@ -4,6 +4,10 @@
 // The drawing of the screen that g_screenState names: background, title, items, other texts.
 void DrawCurrentScreen();
 
+// A picture over a mask: the mask multiplies what lies below, the picture is added over it. Leaves the
+// depth test and blending off.
+void DrawMaskedPicture(int maskSlot, int pictureSlot, float x0, float y0, float x1, float y1);
+
 // A screen's background picture over the whole screen, white, lighting off, in the state it finds.
 void DrawBackground(int slot);
 // The same with the depth test off while it is drawn.
