@@ -14,9 +14,8 @@ const int32_t kLastHostMap = 8;  // the host's choice runs through the campaign'
 }  // namespace
 
 void OpenHostScreen() {
-    g_screenState = ScreenId::NetworkHost;
     g_levelNumber = 1;
-    AnswerMenuClick();
+    SwitchScreen(ScreenId::NetworkHost);
 }
 
 void OpenJoinScreen() { SwitchScreen(ScreenId::NetworkJoin); }
