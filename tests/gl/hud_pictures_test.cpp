@@ -158,7 +158,7 @@ TEST_F(HudPicturesTest, TheHudOverAGameFrame) {
         // The camera update fades the flash a little before the display shows it.
         p.hurtFlash = look.hurtFlash + 0.01f;
         DrawGameFrame();
-        frame.Save(look.name);
+        SaveFrame(look.name, kScreenWidth, kScreenHeight);
         pictures.push_back({frame.Read()});
     }
     const Picture& full = pictures[0];
