@@ -66,10 +66,7 @@ protected:
     }
     static void Frame(int32_t screen) {
         g_screenState = screen;
-        s_quads.clear();
-        s_prints.clear();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        DrawMenuScreen();
+        MenuFrameTest::Frame();
     }
     static void ExpectTexts(const std::vector<Text>& expected) {
         ASSERT_EQ(s_prints.size(), expected.size());
