@@ -97,8 +97,24 @@ void ExpectLayout(const std::vector<uint8_t>& bytes, const std::vector<WireField
     }
 }
 
-bool SameHost(const HostPacket& a, const HostPacket& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+// One way of spoiling a datagram that a reader would take.
+struct Spoiled {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> spoil;
+};
+
+// Each spoiled copy of the sample datagram is refused, and the record handed to the reader stays as it was.
+template <class Packet>
+void ExpectEachRefused(const std::vector<Spoiled>& cases, const std::vector<uint8_t>& sample, const Packet& kept,
+                       bool (*read)(const uint8_t*, size_t, Packet*)) {
+    for (const Spoiled& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = sample;
+        c.spoil(bytes);
+        Packet out = kept;
+        EXPECT_FALSE(read(bytes.data(), bytes.size(), &out));
+        EXPECT_EQ(std::memcmp(&out, &kept, sizeof out), 0);
+    }
 }
 }  // namespace
 
@@ -142,10 +158,7 @@ TEST(LanPacketWire, ReadersTakeBackWhatTheWritersWroteAndIgnoreReservedBytes) {
 TEST(LanPacketWire, HostPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecord) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    struct Case {
-        const char* name;
-        std::function<void(std::vector<uint8_t>&)> spoil;
-    } cases[] = {
+    const std::vector<Spoiled> cases = {
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
         {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
         {"one byte over", [](std::vector<uint8_t>& b) { b.push_back(0); }},
@@ -174,24 +187,14 @@ TEST(LanPacketWire, HostPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecord)
         {"NaN clock", [nan](std::vector<uint8_t>& b) { PutF32(b, 672, nan); }},
         {"infinite clock echo", [inf](std::vector<uint8_t>& b) { PutF32(b, 668, inf); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<uint8_t> bytes = SampleHostBytes();
-        c.spoil(bytes);
-        HostPacket kept = SampleHostPacket();
-        kept.hostId = 5;
-        HostPacket out = kept;
-        EXPECT_FALSE(ReadHostPacket(bytes.data(), bytes.size(), &out));
-        EXPECT_TRUE(SameHost(out, kept));
-    }
+    HostPacket kept = SampleHostPacket();
+    kept.hostId = 5;
+    ExpectEachRefused(cases, SampleHostBytes(), kept, ReadHostPacket);
 }
 
 TEST(LanPacketWire, ClientPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecord) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        const char* name;
-        std::function<void(std::vector<uint8_t>&)> spoil;
-    } cases[] = {
+    const std::vector<Spoiled> cases = {
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
         {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
         {"a host packet's length", [](std::vector<uint8_t>& b) { b.resize(kHostPacketBytes); }},
@@ -207,16 +210,9 @@ TEST(LanPacketWire, ClientPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecor
         {"NaN clock", [nan](std::vector<uint8_t>& b) { PutF32(b, 196, nan); }},
         {"NaN clock echo", [nan](std::vector<uint8_t>& b) { PutF32(b, 200, nan); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<uint8_t> bytes = SampleClientBytes();
-        c.spoil(bytes);
-        ClientPacket kept = SampleClientPacket();
-        kept.clientId = 6;
-        ClientPacket out = kept;
-        EXPECT_FALSE(ReadClientPacket(bytes.data(), bytes.size(), &out));
-        EXPECT_EQ(std::memcmp(&out, &kept, sizeof out), 0);
-    }
+    ClientPacket kept = SampleClientPacket();
+    kept.clientId = 6;
+    ExpectEachRefused(cases, SampleClientBytes(), kept, ReadClientPacket);
 }
 
 TEST(LanPacketWire, EveryLengthButTheExactOneIsRefused) {
