@@ -122,16 +122,12 @@ TEST(LanPacketWire, HostPacketLaysEveryFieldAtItsOffsetAndZeroesTheRest) {
     HostPacket p = SampleHostPacket();
     // Spare fields and the client's record's view travel as zeros, whatever the record holds.
     p.players[1].viewDir = Vector3(9, 9, 9);
-    uint8_t bytes[kHostPacketBytes];
-    WriteHostPacket(p, bytes);
-    ExpectLayout(std::vector<uint8_t>(bytes, bytes + sizeof bytes), HostFields(p));
+    ExpectLayout(PacketBytes(p), HostFields(p));
 }
 
 TEST(LanPacketWire, ClientPacketLaysEveryFieldAtItsOffsetAndZeroesTheRest) {
     const ClientPacket p = SampleClientPacket();
-    uint8_t bytes[kClientPacketBytes];
-    WriteClientPacket(p, bytes);
-    ExpectLayout(std::vector<uint8_t>(bytes, bytes + sizeof bytes), ClientFields(p));
+    ExpectLayout(PacketBytes(p), ClientFields(p));
 }
 
 TEST(LanPacketWire, ReadersTakeBackWhatTheWritersWroteAndIgnoreReservedBytes) {
@@ -142,17 +138,13 @@ TEST(LanPacketWire, ReadersTakeBackWhatTheWritersWroteAndIgnoreReservedBytes) {
     HostPacket h = SampleHostPacket();
     h.hostId = 1;
     ASSERT_TRUE(ReadHostPacket(host.data(), host.size(), &h));
-    uint8_t hostAgain[kHostPacketBytes];
-    WriteHostPacket(h, hostAgain);
-    EXPECT_EQ(std::vector<uint8_t>(hostAgain, hostAgain + sizeof hostAgain), SampleHostBytes());
+    EXPECT_EQ(PacketBytes(h), SampleHostBytes());
 
     std::vector<uint8_t> client = SampleClientBytes();
     for (size_t at : {20u, 195u, 236u, 403u}) client[at] = 0xa5;
     ClientPacket c = {};
     ASSERT_TRUE(ReadClientPacket(client.data(), client.size(), &c));
-    uint8_t clientAgain[kClientPacketBytes];
-    WriteClientPacket(c, clientAgain);
-    EXPECT_EQ(std::vector<uint8_t>(clientAgain, clientAgain + sizeof clientAgain), SampleClientBytes());
+    EXPECT_EQ(PacketBytes(c), SampleClientBytes());
 }
 
 TEST(LanPacketWire, HostPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecord) {
