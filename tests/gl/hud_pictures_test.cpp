@@ -96,10 +96,7 @@ TEST_F(HudPicturesTest, TheHudOverAGameFrame) {
     GameSrand(7);
     g_gameMode = GameMode::SinglePlayer;
     g_careerMode = 1;
-    g_playerStartPos = Vector3(-70, 3, -107);
-    g_playerStartDir = Vector3(1, 0, 0);
-    LoadLevel(1);
-    g_screenState = ScreenId::InGame;
+    StartLevel(1);
     // Until the first monsters come near enough to show on the radar.
     for (int second = 0; second < 30 && !MonsterOnRadar(); ++second) Frames(50);
     EXPECT_TRUE(MonsterOnRadar());

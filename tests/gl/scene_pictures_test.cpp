@@ -14,7 +14,6 @@
 #include "render/mdl_model.h"
 #include "render/monster_drawing.h"
 #include "state/camera_state.h"
-#include "state/screen_state.h"
 #include "state/settings_state.h"
 #include "tests/support/game_frames_fixture.h"
 #include "tests/support/game_window_scope.h"
@@ -41,10 +40,7 @@ protected:
         g_gameMode = GameMode::SinglePlayer;
         g_careerMode = 0;
         g_soundEnabled = 0;
-        g_playerStartPos = Vector3(-70, 3, -107);
-        g_playerStartDir = Vector3(1, 0, 0);
-        LoadLevel(1);
-        g_screenState = ScreenId::InGame;
+        StartLevel(1);
         for (Monster& m : g_monsters) m.team = 0;  // only the monsters a test places come into the level
         g_players[0].health = 1e9f;
         while (glGetError() != GL_NO_ERROR) {
