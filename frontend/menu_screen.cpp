@@ -13,13 +13,10 @@
 namespace {
 void DrawFadeOverlay() {
     if (g_menuFadeClock < 1.0f) {
-        glColor4f(1, 1, 1, 1 - g_menuFadeClock);
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
-        DrawScreenQuad(g_bmpTextures[BmpSlot::FadeOverlay], 0, 0, 800, 600);
-        glDisable(GL_BLEND);
+        DrawScreenOverlay(g_bmpTextures[BmpSlot::FadeOverlay], 1 - g_menuFadeClock, GL_DST_COLOR,
+                          GL_ONE_MINUS_SRC_ALPHA);
     }
     g_menuFadeClock += 0.01f * g_frameTime;
 }
