@@ -61,7 +61,6 @@ protected:
     static void StopSounds() {
         for (SoundEffect* e : Sounds()) e->Stop();
     }
-    static bool Playing(const SoundEffect& e) { return SourceInt(e.source, AL_SOURCE_STATE) == AL_PLAYING; }
 
     static void Send(UINT message) { HandleWindowMessage(nullptr, message, 0, 0); }
 
@@ -179,7 +178,7 @@ TEST_F(MenuMouseTest, HoverSoundPlaysWhenAFlagRisesAndOnlyWithSoundOn) {
         g_soundEnabled = s.sound;
         PointMenuAt(400, s.y);
         Send(WM_MOUSEMOVE);
-        EXPECT_EQ(Playing(g_menuHoverSound), s.plays);
+        EXPECT_EQ(SourcePlaying(g_menuHoverSound.source), s.plays);
     }
     EXPECT_EQ(HoverFlags(), "10000");
 }
@@ -312,7 +311,7 @@ TEST_F(MenuMouseTest, EachItemActsAndAnswersWithTheClick) {
         StopSounds();
         Send(WM_LBUTTONDOWN);
         EXPECT_EQ(g_screenState, c.screenAfter);
-        EXPECT_EQ(Playing(g_menuClickSound), c.answered);
+        EXPECT_EQ(SourcePlaying(g_menuClickSound.source), c.answered);
         EXPECT_EQ(HoverFlags(), c.answered ? "00000" : "11111");
         EXPECT_EQ(g_menuFadeClock, c.answered ? 0.0f : 0.5f);
         if (c.check) c.check();
@@ -348,7 +347,7 @@ TEST_F(MenuMouseTest, ANewCampaignStartsMissionOneAtTheChosenDifficultyAndSavesI
         EXPECT_EQ(g_careerMode, 1);
         EXPECT_EQ(g_killTarget, 15);
         EXPECT_NE(g_simulator, nullptr);
-        EXPECT_TRUE(Playing(g_menuClickSound));
+        EXPECT_TRUE(SourcePlaying(g_menuClickSound.source));
         EXPECT_EQ(ReadCareerFile(), CareerBytes({c.difficulty, 1, 0x55}));
         UnloadLevel();
     }
@@ -419,8 +418,8 @@ TEST_F(MenuMouseTest, OptionRowsCycleTheirValuesWithoutLeavingTheScreen) {
             Send(WM_LBUTTONDOWN);
             c.check();
             EXPECT_EQ(g_screenState, ScreenId::Options);
-            EXPECT_EQ(Playing(g_menuHoverSound), c.hoverSound && sound == 1);
-            EXPECT_FALSE(Playing(g_menuClickSound));
+            EXPECT_EQ(SourcePlaying(g_menuHoverSound.source), c.hoverSound && sound == 1);
+            EXPECT_FALSE(SourcePlaying(g_menuClickSound.source));
             EXPECT_EQ(HoverFlags(), "10000");
             EXPECT_EQ(g_menuFadeClock, 0.5f);
         }
@@ -481,7 +480,7 @@ TEST_F(MenuMouseTest, GameButtonsFireAndSwitchWeaponsOnlyInGame) {
             Send(c.message);
             EXPECT_EQ(p.weaponRaise, c.raiseAfter);
             EXPECT_EQ(p.weapon, c.weaponAfter);
-            EXPECT_EQ(Playing(g_weaponChangeSound), c.changeSound && sound == 1);
+            EXPECT_EQ(SourcePlaying(g_weaponChangeSound.source), c.changeSound && sound == 1);
             EXPECT_EQ(g_fireButton, c.fireAfter);
         }
     }
