@@ -35,10 +35,7 @@ void DrawHud() {
     // The scene copy replaces whatever the post-processing passes left in the frame.
     glColor4f(1, 1, 1, 1);
     DrawScreenQuad(g_sceneTexture, 0, 0, 800, 600);
-    glBlendFunc(GL_ONE, GL_ONE);
-    glEnable(GL_BLEND);
-    DrawScreenQuad(g_bloomTexture, 0, 0, 800, 600);
-    glDisable(GL_BLEND);
+    DrawScreenOverlay(g_bloomTexture, 1, GL_ONE, GL_ONE);
 
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
@@ -49,7 +46,7 @@ void DrawHud() {
     glDisable(GL_BLEND);
 
     DrawHealthGauge(health);
-    if (g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) DrawNetworkScores();
+    if (IsLanGame()) DrawNetworkScores();
     DrawHealthNumber(health);
     DrawWeaponStrip(player);
     DrawPickupMessages();

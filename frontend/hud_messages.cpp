@@ -51,9 +51,6 @@ void DrawDamageOverlay(float hurtFlash) {
         g_damageFlashPhase = 0;
         g_damageFlashImage = GameRand() % 4;
     }
-    glEnable(GL_BLEND);
-    glColor4f(1, 1, 1, float(std::sin(g_damageFlashPhase)) * hurtFlash);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawScreenQuad(g_tgaTextures[kDamagePictures[g_damageFlashImage]].glName, 0, 0, 800, 600);
-    glDisable(GL_BLEND);
+    DrawScreenOverlay(g_tgaTextures[kDamagePictures[g_damageFlashImage]].glName,
+                      float(std::sin(g_damageFlashPhase)) * hurtFlash, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

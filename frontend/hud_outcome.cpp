@@ -13,23 +13,17 @@ void DrawLevelOutcome(float health, const Player& player) {
     const bool won = g_levelKills >= g_killTarget;
     if (won) {
         // Fades in over the 2 s after the target is reached.
-        glEnable(GL_BLEND);
-        glColor4f(1, 1, 1, 0.5f * g_levelEndTimer);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        DrawScreenQuad(g_bmpTextures[BmpSlot::RoundWonOverlay], 0, 0, 800, 600);
-        glDisable(GL_BLEND);
+        DrawScreenOverlay(g_bmpTextures[BmpSlot::RoundWonOverlay], 0.5f * g_levelEndTimer, GL_SRC_ALPHA,
+                          GL_ONE_MINUS_SRC_ALPHA);
     }
     if (health <= 1) {
         if (g_gameMode == GameMode::SinglePlayer) {
             PrintLargeText(245, 270, 1, "    Death!");
-        } else if (g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) {
+        } else if (IsLanGame()) {
             // In a LAN game the screen darkens with the player's death timer.
-            glEnable(GL_BLEND);
             glDisable(GL_DEPTH_TEST);
-            glColor4f(1, 1, 1, player.deathTimer);
-            glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
-            DrawScreenQuad(g_bmpTextures[BmpSlot::FadeOverlay], 0, 0, 800, 600);
-            glDisable(GL_BLEND);
+            DrawScreenOverlay(g_bmpTextures[BmpSlot::FadeOverlay], player.deathTimer, GL_DST_COLOR,
+                              GL_ONE_MINUS_SRC_ALPHA);
             PrintLargeText(245, 280, 1, "    Death!");
         }
     }

@@ -23,7 +23,7 @@ void StartCampaign(int32_t difficulty) {
     g_levelNumber = 1;
     g_difficulty = difficulty;
     SaveCareer();
-    StartLevelFromMenu(1);
+    StartLevel(1);
     SaveCareer();
     g_careerMode = 1;
     AnswerMenuClick();
@@ -40,13 +40,6 @@ void SwitchScreen(int32_t screen) {
     AnswerMenuClick();
 }
 
-void StartLevelFromMenu(int32_t level) {
-    g_screenState = ScreenId::InGame;
-    g_playerStartPos = Vector3(-70, 3, -107);
-    g_playerStartDir = Vector3(1, 0, 0);
-    LoadLevel(level);
-}
-
 void OpenStoryMenu() {
     SwitchScreen(ScreenId::StoryMenu);
     g_careerMode = 1;
@@ -56,7 +49,7 @@ void StartQuickFight() {
     g_careerMode = 0;  // before the load: a quick fight always has the quick fight's kill target
     // A LAN screen may have left the mode at host or client; a quick fight is played alone.
     g_gameMode = GameMode::SinglePlayer;
-    StartLevelFromMenu(GameRand() % kQuickFightMaps + 1);
+    StartLevel(GameRand() % kQuickFightMaps + 1);
     AnswerMenuClick();
 }
 

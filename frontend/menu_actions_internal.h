@@ -49,5 +49,3 @@ void PickSaveSlot();
 
 // The screen switched, with the click's answer.
 void SwitchScreen(int32_t screen);
-// The game screen with a new level: the players at the start pose, level `level` loaded.
-void StartLevelFromMenu(int32_t level);

@@ -13,29 +13,12 @@
 namespace {
 void DrawFadeOverlay() {
     if (g_menuFadeClock < 1.0f) {
-        glColor4f(1, 1, 1, 1 - g_menuFadeClock);
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
-        DrawScreenQuad(g_bmpTextures[BmpSlot::FadeOverlay], 0, 0, 800, 600);
-        glDisable(GL_BLEND);
+        DrawScreenOverlay(g_bmpTextures[BmpSlot::FadeOverlay], 1 - g_menuFadeClock, GL_DST_COLOR,
+                          GL_ONE_MINUS_SRC_ALPHA);
     }
     g_menuFadeClock += 0.01f * g_frameTime;
-}
-
-// A picture over a mask: the mask multiplies what lies below, the picture is added over it. Leaves the
-// depth test and blending off.
-void DrawMaskedPicture(int maskSlot, int pictureSlot, float x0, float y0, float x1, float y1) {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glDisable(GL_LIGHTING);
-    glColor4f(1, 1, 1, 1);
-    glBlendFunc(GL_DST_COLOR, GL_ZERO);
-    DrawScreenQuad(g_bmpTextures[maskSlot], x0, y0, x1, y1);
-    glBlendFunc(GL_ONE, GL_ONE);
-    DrawScreenQuad(g_bmpTextures[pictureSlot], x0, y0, x1, y1);
-    glDisable(GL_BLEND);
 }
 
 // The sprite's centre stands 20 units below the mapped point, where the arrow's tip lies in the picture.
@@ -48,6 +31,18 @@ void DrawCursorSprite() {
     glTranslatef(-x, -y, 0);
 }
 }  // namespace
+
+void DrawMaskedPicture(int maskSlot, int pictureSlot, float x0, float y0, float x1, float y1) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glColor4f(1, 1, 1, 1);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    DrawScreenQuad(g_bmpTextures[maskSlot], x0, y0, x1, y1);
+    glBlendFunc(GL_ONE, GL_ONE);
+    DrawScreenQuad(g_bmpTextures[pictureSlot], x0, y0, x1, y1);
+    glDisable(GL_BLEND);
+}
 
 void ReadMenuCursor() {
     GetCursorPos(&g_cursorScreenPos);

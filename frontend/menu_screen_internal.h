@@ -4,6 +4,21 @@
 // The drawing of the screen that g_screenState names: background, title, items, other texts.
 void DrawCurrentScreen();
 
+// A picture over a mask: the mask multiplies what lies below, the picture is added over it. Leaves the
+// depth test and blending off.
+void DrawMaskedPicture(int maskSlot, int pictureSlot, float x0, float y0, float x1, float y1);
+
+// One item: a hover slot with its button and label. The labels' leading blanks centre them.
+struct MenuItem {
+    int slot;
+    int buttonX, buttonY;
+    const char* label;
+    int labelX, labelY;
+};
+// The item's button, hovered or not by its slot's flag, and its label in the small font with the flag
+// as the brightness, printed in the glyph half given.
+void DrawMenuItem(const MenuItem& item, int32_t glyphs);
+
 // A screen's background picture over the whole screen, white, lighting off, in the state it finds.
 void DrawBackground(int slot);
 // The same with the depth test off while it is drawn.

@@ -15,14 +15,6 @@ namespace {
 // The option rows and help lines: the small font's green.
 const float kOptionTextBrightness = 0.7f;
 
-// One item: a hover slot with its button and label. The labels' leading blanks centre them.
-struct MenuItem {
-    int slot;
-    int buttonX, buttonY;
-    const char* label;
-    int labelX, labelY;
-};
-
 const MenuItem kMainMenuItems[] = {
     {0, 300, 350, " Dreadfall", 338, 360},
     {1, 300, 297, "Quick fight", 338, 307},
@@ -59,13 +51,7 @@ const MenuItem kMissionIntroItems[] = {
 
 template <size_t N>
 void DrawItems(const MenuItem (&items)[N]) {
-    for (const MenuItem& item : items) {
-        const uint8_t hovered = g_menuHover[item.slot];
-        glTranslatef(float(item.buttonX), float(item.buttonY), 0);
-        DrawMenuButton(hovered);
-        glTranslatef(-float(item.buttonX), -float(item.buttonY), 0);
-        PrintSmallText(item.labelX, item.labelY, float(hovered), kPlainGlyphs, "%s", item.label);
-    }
+    for (const MenuItem& item : items) DrawMenuItem(item, kPlainGlyphs);
 }
 
 void DrawMainMenu() {
@@ -138,6 +124,14 @@ void DrawMissionIntro() {
     DrawItems(kMissionIntroItems);
 }
 }  // namespace
+
+void DrawMenuItem(const MenuItem& item, int32_t glyphs) {
+    const uint8_t hovered = g_menuHover[item.slot];
+    glTranslatef(float(item.buttonX), float(item.buttonY), 0);
+    DrawMenuButton(hovered);
+    glTranslatef(-float(item.buttonX), -float(item.buttonY), 0);
+    PrintSmallText(item.labelX, item.labelY, float(hovered), glyphs, "%s", item.label);
+}
 
 void DrawBackground(int slot) {
     glColor4f(1, 1, 1, 1);

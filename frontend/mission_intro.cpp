@@ -10,6 +10,7 @@
 #include "state/campaign_state.h"
 #include "state/frame_state.h"
 #include "state/screen_state.h"
+#include "world/level.h"
 #include "world/level_state.h"
 
 float g_introTimer = 0;
@@ -23,7 +24,7 @@ bool StartMissionFromIntro() {
     g_introTimer = 0;
     // Only the campaign's maps are loaded: 9 means the campaign is won, anything else is not a mission.
     if (g_levelNumber < kFirstMission || g_levelNumber > kLastMission) return false;
-    StartLevelFromMenu(g_levelNumber);
+    StartLevel(g_levelNumber);
     SaveCareer();
     g_careerMode = 1;
     AnswerMenuClick();

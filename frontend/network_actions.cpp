@@ -7,15 +7,15 @@
 #include "state/lan_packets.h"
 #include "state/screen_state.h"
 #include "world/game_mode.h"
+#include "world/level.h"
 
 namespace {
 const int32_t kLastHostMap = 8;  // the host's choice runs through the campaign's maps
 }  // namespace
 
 void OpenHostScreen() {
-    g_screenState = ScreenId::NetworkHost;
     g_levelNumber = 1;
-    AnswerMenuClick();
+    SwitchScreen(ScreenId::NetworkHost);
 }
 
 void OpenJoinScreen() { SwitchScreen(ScreenId::NetworkJoin); }
@@ -29,7 +29,7 @@ void NextHostMap() {
 // The level load ends by opening the host's socket.
 void StartHostedGame() {
     g_gameMode = GameMode::Host;
-    StartLevelFromMenu(g_levelNumber);
+    StartLevel(g_levelNumber);
     ResetMenuHover();
 }
 
@@ -59,11 +59,6 @@ void SearchForHosts() {
 }
 
 void LeaveJoinScreen() {
-    g_hostPacket.state = HostState::Idle;
-    g_hostPacket.hostId = 0;
-    for (FoundHost& host : g_foundHosts) {
-        host.hostId = 0;
-        host.hostState = HostState::Idle;
-    }
+    ForgetFoundHosts();
     SwitchScreen(ScreenId::NetworkMenu);
 }

@@ -2,9 +2,7 @@
 #include <GL/gl.h>
 
 #include "frontend/briefing_pages_internal.h"
-#include "frontend/menu_screen.h"
 #include "frontend/menu_screen_internal.h"
-#include "frontend/menu_state.h"
 #include "frontend/mission_intro.h"
 #include "render/fonts.h"
 #include "render/screen_quad.h"
@@ -30,6 +28,7 @@ const char* const kInfoLines[11] = {
     "frame rate.",
 };
 const int32_t kInfoLineY[11] = {380, 360, 340, 320, 300, 250, 230, 210, 190, 170, 150};
+const MenuItem kInfoBackItem = {0, 300, 70, "    Back", 335, 80};
 
 // A picture of 250 x 270 with its corner at (x, y), turned about the screen's normal.
 void DrawTurnedPicture(int slot, float x, float y, float degrees) {
@@ -48,14 +47,9 @@ void DrawIntroPicture() {
 }
 
 void DrawInfoPage() {
-    glDisable(GL_DEPTH_TEST);
-    DrawBackground(BmpSlot::OptionsBackground);
-    glEnable(GL_DEPTH_TEST);
+    DrawBackgroundOnTop(BmpSlot::OptionsBackground);
     for (int i = 0; i < 11; ++i) PrintSmallText(28, kInfoLineY[i], kPageTextBrightness, kLayoutGlyphs, "%s", kInfoLines[i]);
-    glTranslatef(300, 70, 0);
-    DrawMenuButton(g_menuHover[0]);
-    glTranslatef(-300, -70, 0);
-    PrintSmallText(335, 80, float(g_menuHover[0]), kLayoutGlyphs, "    Back");
+    DrawMenuItem(kInfoBackItem, kLayoutGlyphs);
 }
 
 void DrawMissionBriefing() {

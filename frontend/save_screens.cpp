@@ -41,16 +41,8 @@ void DrawSlotTexts(int k) {
 
 void DrawSaveScreen(const char* title, const char* action) {
     // The frame multiplies the cleared screen, the picture is added over it.
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
-    glBlendFunc(GL_DST_COLOR, GL_ZERO);
-    DrawScreenQuad(g_bmpTextures[BmpSlot::SaveFrame], 0, 0, 800, 600);
-    glBlendFunc(GL_ONE, GL_ONE);
-    DrawScreenQuad(g_bmpTextures[BmpSlot::SavePicture], 0, 0, 800, 600);
+    DrawMaskedPicture(BmpSlot::SaveFrame, BmpSlot::SavePicture, 0, 0, 800, 600);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
 
     PrintSmallText(7, 18, TextItemBrightness(0), kLayoutGlyphs, "Back");
     PrintSmallText(210, 18, TextItemBrightness(1), kLayoutGlyphs, "%s", action);

@@ -7,10 +7,8 @@
 #include "state/campaign_state.h"
 #include "state/frame_state.h"
 #include "state/lan_packets.h"
-#include "state/screen_state.h"
 #include "world/game_mode.h"
 #include "world/level.h"
-#include "world/level_state.h"
 
 FoundHost g_foundHosts[kFoundHostSlots] = {};
 SOCKADDR_IN g_clientPeerAddress = {};
@@ -53,12 +51,9 @@ void TakeHostDatagrams() {
 void JoinAcceptedGame() {
     g_clientPacket.state = ClientState::InGame;
     g_joinedHostId = g_hostPacket.hostId;
-    g_screenState = ScreenId::InGame;
-    g_playerStartPos = Vector3(-70, 3, -107);
-    g_playerStartDir = Vector3(1, 0, 0);
     g_gameMode = GameMode::Client;
     g_levelNumber = int32_t(g_hostPacket.mapNumber);
-    LoadLevel(g_levelNumber);
+    StartLevel(g_levelNumber);
 }
 }  // namespace
 
@@ -70,14 +65,16 @@ void StartLanClient(uint16_t port, int32_t target) {
     g_clientPacket.clientId = g_networkId;
     for (uint32_t& key : g_clientPacket.keys) key = KeyState::Released;
     if (target < 0) {
-        const int broadcast = 1;
-        setsockopt(g_lanSocket, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&broadcast),
-                   sizeof broadcast);
+        AllowLanBroadcast();
         SendClientPacket(LanAddress(INADDR_BROADCAST, port));
     } else if (target < kListedHostSlots) {
         SendClientPacket(g_foundHosts[target].address);
     }
     g_joinedHostId = 0xFFFFFFFFu;
+    ForgetFoundHosts();
+}
+
+void ForgetFoundHosts() {
     g_hostPacket.hostId = 0;
     g_hostPacket.state = HostState::Idle;
     for (FoundHost& host : g_foundHosts) {

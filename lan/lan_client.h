@@ -26,6 +26,8 @@ extern uint32_t g_joinedHostId;
 // Opens the client socket and sends the client packet once: target -1 broadcasts a search on the port,
 // target 0..2 asks found host `target` to take this client (any other target sends nothing).
 void StartLanClient(uint16_t port, int32_t target);
+// No host heard from: the host packet's id and state back to none, and every found host's.
+void ForgetFoundHosts();
 // The client's step: every pending host datagram (a search lists the hosts that wait), the join once the
 // host accepts, the players from the snapshots, and the client packet when the clock is due.
 void UpdateLanClient(uint16_t unusedPort);

@@ -65,8 +65,7 @@ void StartLanHost(uint16_t port) {
         CloseLanSocket();
         return;
     }
-    const int broadcast = 1;
-    setsockopt(g_lanSocket, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&broadcast), sizeof broadcast);
+    AllowLanBroadcast();
 
     g_clientPacket.clientId = 0;
     g_hostPacket.hostId = g_networkId;

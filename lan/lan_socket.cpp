@@ -23,6 +23,11 @@ bool OpenLanSocket() {
     return true;
 }
 
+void AllowLanBroadcast() {
+    const int broadcast = 1;
+    setsockopt(g_lanSocket, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&broadcast), sizeof broadcast);
+}
+
 void CloseLanSocket() {
     if (g_lanSocket == INVALID_SOCKET) return;
     closesocket(g_lanSocket);

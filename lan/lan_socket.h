@@ -13,6 +13,8 @@ extern float g_sendClock;
 // Winsock version 2.0 and a non-blocking UDP socket in g_lanSocket (an open one is closed first);
 // false, with no socket, when either fails.
 bool OpenLanSocket();
+// Lets g_lanSocket send to the broadcast address.
+void AllowLanBroadcast();
 // Closes g_lanSocket if it is open and leaves INVALID_SOCKET behind.
 void CloseLanSocket();
 // Both packets back to Idle, and Winsock released.

@@ -62,6 +62,18 @@ struct Blend {
         return v;
     }
 };
+
+// What the client takes from either record: the place and timers between the snapshots, the guns and
+// the health as the previous one has them.
+void ApplyCommonFields(Player& p, const PlayerSnapshot& previous, const PlayerSnapshot& current, const Blend& blend) {
+    p.position = blend(previous.position, current.position);
+    p.deathTimer = blend(previous.deathTimer, current.deathTimer);
+    p.animTimer = blend(previous.animTimer, current.animTimer);
+    p.raiseOffset = blend(previous.raiseOffset, current.raiseOffset);
+    p.weapon = previous.weapon;
+    p.shownWeapon = previous.shownWeapon;
+    p.health = previous.health;
+}
 }  // namespace
 
 void PackHostSnapshots() {
@@ -108,34 +120,22 @@ void ApplyHostSnapshots() {
     const PlayerSnapshot& hp = g_snapshotPrevious[0];
     const PlayerSnapshot& hc = g_snapshotCurrent[0];
     Player& host = g_players[1];
-    host.position = blend(hp.position, hc.position);
+    ApplyCommonFields(host, hp, hc, blend);
     host.viewDir = blend(hp.viewDir, hc.viewDir);
-    host.deathTimer = blend(hp.deathTimer, hc.deathTimer);
-    host.animTimer = blend(hp.animTimer, hc.animTimer);
-    host.raiseOffset = blend(hp.raiseOffset, hc.raiseOffset);
     host.headPitchDeg = blend(hp.headPitchDeg, hc.headPitchDeg);
     host.yawDeg = blend(hp.yawDeg, hc.yawDeg);
-    host.weapon = hp.weapon;
-    host.shownWeapon = hp.shownWeapon;
     host.moveState = hp.moveState;
     host.deadFlag = hp.deadFlag;
-    host.health = hp.health;
 
     // Record 1: this machine's player; its view stays the mouse's.
     const PlayerSnapshot& cp = g_snapshotPrevious[1];
     const PlayerSnapshot& cc = g_snapshotCurrent[1];
     Player& own = g_players[0];
-    own.position = blend(cp.position, cc.position);
-    own.deathTimer = blend(cp.deathTimer, cc.deathTimer);
-    own.animTimer = blend(cp.animTimer, cc.animTimer);
+    ApplyCommonFields(own, cp, cc, blend);
     own.weaponRaise = blend(cp.weaponRaise, cc.weaponRaise);
     own.fireTimer = blend(cp.fireTimer, cc.fireTimer);
-    own.raiseOffset = blend(cp.raiseOffset, cc.raiseOffset);
     own.bobPhase = blend(cp.bobPhase, cc.bobPhase);
     for (int i = 0; i < 10; ++i) own.ammo[i] = cp.ammo[i];
-    own.weapon = cp.weapon;
-    own.shownWeapon = cp.shownWeapon;
-    own.health = cp.health;
 
     g_cameraPos = own.position;
     g_cameraDir = own.viewDir;

@@ -27,3 +27,11 @@ void DrawScreenQuad(uint32_t texture, float x0, float y0, float x1, float y1, fl
     glVertex3f(x0, y1, 0);
     glEnd();
 }
+
+void DrawScreenOverlay(uint32_t texture, float alpha, uint32_t source, uint32_t destination) {
+    glEnable(GL_BLEND);
+    glColor4f(1, 1, 1, alpha);
+    glBlendFunc(GLenum(source), GLenum(destination));
+    DrawScreenQuad(texture, 0, 0, 800, 600);
+    glDisable(GL_BLEND);
+}

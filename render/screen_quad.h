@@ -9,6 +9,10 @@
 void DrawScreenQuad(uint32_t texture, float x0, float y0, float x1, float y1, float s0 = 0, float t0 = 0,
                     float s1 = 1, float t1 = 1);
 
+// The texture over the whole screen in white at the alpha, blended by the two GL factors; leaves
+// blending off.
+void DrawScreenOverlay(uint32_t texture, float alpha, uint32_t source, uint32_t destination);
+
 // What one quad drew, with the GL state it was drawn in.
 struct ScreenQuad {
     uint32_t texture;

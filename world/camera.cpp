@@ -42,5 +42,5 @@ void UpdateCameraAndListener(int32_t, int32_t noAudio) {
     alListenerfv(AL_VELOCITY, velocity);
     alListenerfv(AL_ORIENTATION, orientation);
     if (g_gameMode == GameMode::SinglePlayer) PlacePlayerSounds();
-    if (g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) PlayNetEventSounds();
+    if (IsLanGame()) PlayNetEventSounds();
 }

@@ -94,6 +94,13 @@ void LoadLevel(int32_t level) {
     if (g_gameMode == GameMode::Host && g_startLanHostHook) g_startLanHostHook(kLanPort);
 }
 
+void StartLevel(int32_t level) {
+    g_screenState = ScreenId::InGame;
+    g_playerStartPos = Vector3(-70, 3, -107);
+    g_playerStartDir = Vector3(1, 0, 0);
+    LoadLevel(level);
+}
+
 void UnloadLevel() {
     DestroySimulator(g_simulator);  // none on a LAN client
     g_simulator = nullptr;
@@ -111,7 +118,7 @@ void UnloadLevel() {
     StopGameSounds();
     // Leaving for a menu screen: the music comes back from silence.
     if (g_screenState > 0 && g_musicEnabled) alSourcef(g_menuMusic.sourceCopy, AL_GAIN, 0.0f);
-    if ((g_gameMode == GameMode::Host || g_gameMode == GameMode::Client) && g_stopLanHook) g_stopLanHook();
+    if (IsLanGame() && g_stopLanHook) g_stopLanHook();
     g_fireButton = 0;
     if (g_musicEnabled) g_menuMusic.Play();
     g_musicFade = -1.5f;

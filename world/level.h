@@ -19,6 +19,8 @@ bool LevelFilePath(int32_t level, const char* name, char* out, size_t size);
 // Builds level `level` for g_gameMode: map, lights, spawn points, the physics world or the client's
 // players, and the level's counters. A level outside 1..20 opens no file: the level is empty.
 void LoadLevel(int32_t level);
+// The game screen on level `level`: the players' start pose set, then the level loaded.
+void StartLevel(int32_t level);
 // Stops every in-game sound effect (not the menu sounds).
 void StopGameSounds();
 // Takes the level down: the simulator with every body, the map and light models, and in a LAN game the

@@ -8,7 +8,7 @@ extern int32_t g_levelKills;
 extern int32_t g_killTarget;
 extern float g_levelEndTimer;
 
-// Where a new level puts the players before the first respawn; the front end sets them before a load.
+// Where a new level puts the players before the first respawn; StartLevel sets them before its load.
 extern Vector3 g_playerStartPos;
 extern Vector3 g_playerStartDir;
 

@@ -7,6 +7,9 @@ void SetWeaponsReady(Player& p);
 // The first four ammunition slots as given, the other six empty.
 void SetAmmo(Player& p, int a0, int a1, int a2, int a3);
 
+// At 1 health or less: the dead flag and the dead move state, over what the pushes set.
+void MarkDeadWhenDown(Player& p);
+
 // Speeds that start and stop the footsteps, and the LAN host's moving and still events.
 const float kRunningSpeed = 1.5f;   // moving above this
 const float kStandingSpeed = 0.8f;  // still below this

@@ -28,6 +28,13 @@ const double kDegreesPerRadian = 57.29578;
 bool Held(int key) { return g_keys[key] == 1; }
 }  // namespace
 
+void MarkDeadWhenDown(Player& p) {
+    if (p.health <= 1.0f) {
+        p.deadFlag = 2;
+        p.moveState = PlayerMoveState::Dead;
+    }
+}
+
 void Player::SetFlatAxes() {
     flatForward = viewDir;
     flatForward.y = 0;
@@ -104,10 +111,7 @@ void Player::UpdateLocal() {
 
     // Once the level is won the gun is put away.
     if (g_levelKills < g_killTarget) UpdateWeapon(true);
-    if (health <= 1.0f) {
-        deadFlag = 2;
-        moveState = PlayerMoveState::Dead;
-    }
+    MarkDeadWhenDown(*this);
 
     const bool switched =
         ApplyWeaponSwitchKeys(*this, Held('E'), Held('Q'), g_keyLatch, NetEventKind::WeaponSwitchPlayer0);

@@ -33,10 +33,7 @@ void Player::UpdateRemote() {
     UpdateWeapon(false);
     SetMovePushes(Pressed(ClientKeyIndex::StrafeLeft), Pressed(ClientKeyIndex::StrafeRight),
                   Pressed(ClientKeyIndex::Forward), Pressed(ClientKeyIndex::Back));
-    if (health <= 1.0f) {
-        deadFlag = 2;
-        moveState = PlayerMoveState::Dead;
-    }
+    MarkDeadWhenDown(*this);
     ApplyWeaponSwitchKeys(*this, Pressed(ClientKeyIndex::NextWeapon), Pressed(ClientKeyIndex::PreviousWeapon),
                           g_remoteKeyLatch, NetEventKind::WeaponSwitchPlayer1);
     if (!Pressed(ClientKeyIndex::Space) && !Pressed(ClientKeyIndex::NextWeapon) &&

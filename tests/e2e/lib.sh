@@ -64,6 +64,18 @@ start_game() {
   GAME_PID=$!
 }
 
+# start_game_windowed: the game started on the prepared copy with settings of 640x480; the display
+# refuses the full-screen mode, and Yes to the question gives a window of that size at (0, 0), whose id
+# goes to GAME_WINDOW.
+start_game_windowed() {
+  local box
+  start_game
+  box=$(window_id "Ostra GL" 20) || fail "no full-screen question"
+  xdotool key --window "$box" Return
+  GAME_WINDOW=$(window_id Morvalen 20) || fail "no Morvalen window after Yes"
+  [ "$(window_geometry "$GAME_WINDOW")" = "640x480+0+0" ] || fail "window is $(window_geometry "$GAME_WINDOW")"
+}
+
 # capture_audio FILE: the game's output goes to a WAV file through OpenAL Soft's wave writer.
 capture_audio() {
   printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$1" >"$E2E_TMP/alsoft.conf"

@@ -6,11 +6,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 start_xvfb 1024x768
 make_game_copy
 write_settings 0 32 24 1 1 0
-start_game
-box=$(window_id "Ostra GL" 20) || fail "no full-screen question"
-xdotool key --window "$box" Return
-id=$(window_id Morvalen 20) || fail "no Morvalen window"
-[ "$(window_geometry "$id")" = "640x480+0+0" ] || fail "window is $(window_geometry "$id")"
+start_game_windowed
 wait_main_menu
 
 menu_click 400 330  # "  Options"

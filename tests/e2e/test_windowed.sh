@@ -7,13 +7,9 @@ make_game_copy
 
 # Yes: windowed 640x480; the spare value and the switched-off music survive; sound 5 is written as 1.
 write_settings 0 16 16 5 0 77
-start_game
-box=$(window_id "Ostra GL" 20) || fail "no full-screen question"
-xdotool key --window "$box" Return
-id=$(window_id Morvalen 20) || fail "no Morvalen window after Yes"
-[ "$(window_geometry "$id")" = "640x480+0+0" ] || fail "window is $(window_geometry "$id")"
+start_game_windowed
 sleep 1
-xdotool key --window "$id" alt+F4 2>/dev/null  # the window is gone before the keys are released
+xdotool key --window "$GAME_WINDOW" alt+F4 2>/dev/null  # the window is gone before the keys are released
 wait_game_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit code $GAME_STATUS after Alt+F4"
 [ "$(settings_hex)" = "00 00 00 00 10 00 00 00 10 00 00 00 01 00 00 00 00 00 00 00 4d 00 00 00" ] \

@@ -56,11 +56,6 @@ protected:
         *y = (lo[1] + hi[1]) / 2;
         *halfWidth = (hi[0] - lo[0]) / 2;
     }
-    static float Alpha() {
-        float colour[4];
-        glGetFloatv(GL_CURRENT_COLOR, colour);
-        return colour[3];
-    }
     static bool MultipleOf(float v, float step) { return std::fabs(v / step - std::round(v / step)) < 1e-3f; }
 
     const Vector3 eye_ = Vector3(0, 0, 50);
@@ -216,7 +211,7 @@ TEST_F(EffectsTest, MarksFadeOverTheirLastSecondAndLieOnTheWall) {
         EXPECT_NEAR(mark.life, c.lifeAfter, 1e-6f);
         EXPECT_EQ(!quads.empty(), c.drawn);
         if (c.drawn) {
-            EXPECT_NEAR(Alpha(), c.alpha, 1e-4f);
+            EXPECT_NEAR(CurrentAlpha(), c.alpha, 1e-4f);
         }
         for (const CaughtPolygon& q : quads)
             for (const auto& corner : q) EXPECT_NEAR(WorldX(corner), 6, 1e-3f);
@@ -252,7 +247,7 @@ TEST_F(EffectsTest, PoolsPopInAndLastAHundredSeconds) {
         DrawBloodDecals();
         ++frames;
         if (pool.life > 0.1f) {
-            EXPECT_EQ(Alpha(), 1.0f);
+            EXPECT_EQ(CurrentAlpha(), 1.0f);
         }
     }
     EXPECT_NEAR(frames / 25.0f, 100.0f, 0.1f);

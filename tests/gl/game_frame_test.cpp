@@ -40,10 +40,7 @@ protected:
         g_gameMode = GameMode::SinglePlayer;
         g_careerMode = 1;
         g_levelNumber = level;
-        g_playerStartPos = Vector3(-70, 3, -107);
-        g_playerStartDir = Vector3(1, 0, 0);
-        LoadLevel(level);
-        g_screenState = ScreenId::InGame;
+        StartLevel(level);
     }
 };
 }  // namespace
@@ -160,10 +157,7 @@ TEST_F(GameFrameTest, AHostFramePlaysItsEventsAndFreesThemOnlyAfterASend) {
     g_gameMode = GameMode::Host;
     g_careerMode = 0;
     g_levelNumber = 2;
-    g_playerStartPos = Vector3(-70, 3, -107);
-    g_playerStartDir = Vector3(1, 0, 0);
-    LoadLevel(2);
-    g_screenState = ScreenId::InGame;
+    StartLevel(2);
     FreeNetEvents();
 
     // No send is due: the player's standing event is played here and kept for the next packet.

@@ -10,15 +10,12 @@
 
 #include "frontend/hud.h"
 #include "platform/random.h"
-#include "platform/seams.h"
 #include "render/ms3d_model.h"
 #include "render/renderer.h"
-#include "shell/frame.h"
 #include "state/frame_state.h"
 #include "state/screen_state.h"
 #include "state/settings_state.h"
-#include "tests/support/fake_clock.h"
-#include "tests/support/gl_fixture.h"
+#include "tests/support/game_frames_fixture.h"
 #include "tests/support/offscreen_frame.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
@@ -48,26 +45,8 @@ bool IsLit(const uint8_t* p) { return p[0] + p[1] + p[2] > 90; }
 // White seen through a red veil.
 bool IsPale(const uint8_t* p) { return p[1] > 110 && p[2] > 110; }
 
-class HudPicturesTest : public GlTest {
+class HudPicturesTest : public GameFramesTest {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        EnterGameDir();
-        FakeClock::Install();
-        SetVirtualCursor(true, 320, 240);
-    }
-    void TearDown() override {
-        UnloadLevel();
-        FakeClock::Remove();
-        SetVirtualCursor(false);
-    }
-
-    static void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) {
-            FakeClock::nowMs += 20;
-            RunFrame();
-        }
-    }
     // The game frame as far as the map, copied into the scene texture the way the frame copies it for
     // the post-processing, whose passes leave the frame cleared and add nothing to the bloom here; then
     // the display over it.
@@ -111,21 +90,15 @@ TEST_F(HudPicturesTest, TheHudOverAGameFrame) {
     const std::vector<uint8_t> black(256 * 256 * 4, 0);
     glBindTexture(GL_TEXTURE_2D, g_bloomTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
-    // The last loading frame loads the tables and the shared models.
-    g_loadingPhase = 1;
-    g_loadingClock = 8.05f;
-    RunFrames(1);
+    FinishLoading();
     ASSERT_EQ(g_loadingPhase, 0);
 
     GameSrand(7);
     g_gameMode = GameMode::SinglePlayer;
     g_careerMode = 1;
-    g_playerStartPos = Vector3(-70, 3, -107);
-    g_playerStartDir = Vector3(1, 0, 0);
-    LoadLevel(1);
-    g_screenState = ScreenId::InGame;
+    StartLevel(1);
     // Until the first monsters come near enough to show on the radar.
-    for (int second = 0; second < 30 && !MonsterOnRadar(); ++second) RunFrames(50);
+    for (int second = 0; second < 30 && !MonsterOnRadar(); ++second) Frames(50);
     EXPECT_TRUE(MonsterOnRadar());
     ASSERT_EQ(g_screenState, ScreenId::InGame);
 
@@ -158,7 +131,7 @@ TEST_F(HudPicturesTest, TheHudOverAGameFrame) {
         // The camera update fades the flash a little before the display shows it.
         p.hurtFlash = look.hurtFlash + 0.01f;
         DrawGameFrame();
-        frame.Save(look.name);
+        SaveFrame(look.name, kScreenWidth, kScreenHeight);
         pictures.push_back({frame.Read()});
     }
     const Picture& full = pictures[0];

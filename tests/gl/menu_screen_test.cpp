@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "frontend/menu_mouse.h"
-#include "frontend/menu_screen.h"
 #include "frontend/menu_state.h"
 #include "frontend/mission_intro.h"
 #include "platform/seams.h"
 #include "render/fonts.h"
-#include "render/screen_quad.h"
 #include "render/textures.h"
 #include "state/campaign_state.h"
 #include "state/frame_state.h"
@@ -110,18 +108,10 @@ protected:
         StartRecording();
     }
     void TearDown() override {
-        SetScreenQuadRecorder(nullptr);
-        SetTextPrintRecorder(nullptr);
+        MenuFrameTest::TearDown();
         SetVirtualCursor(false);
         ResetFrontEndGlobals();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    }
-
-    static void Frame() {
-        s_quads.clear();
-        s_prints.clear();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        DrawMenuScreen();
     }
 
     static void ExpectQuad(const PlacedQuad& q, uint32_t texture, float x0, float y0, float x1, float y1, bool blend,

@@ -66,10 +66,7 @@ protected:
     }
     static void Frame(int32_t screen) {
         g_screenState = screen;
-        s_quads.clear();
-        s_prints.clear();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        DrawMenuScreen();
+        MenuFrameTest::Frame();
     }
     static void ExpectTexts(const std::vector<Text>& expected) {
         ASSERT_EQ(s_prints.size(), expected.size());
@@ -344,7 +341,7 @@ TEST_F(NetworkAndPageScreensTest, PicturesOfTheSaveInfoAndBriefingScreens) {
         g_screenState = c.screen;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawMenuScreen();
-        frame.Save(c.name);
+        SaveFrame(c.name, 800, 600);
         const std::vector<uint8_t> pixels = frame.Read();
         int lit = 0;
         for (int y = c.textY - 8; y <= c.textY + 8; ++y)

@@ -10,18 +10,13 @@
 #include <string>
 
 #include "platform/random.h"
-#include "platform/seams.h"
 #include "render/effects.h"
 #include "render/mdl_model.h"
 #include "render/monster_drawing.h"
-#include "shell/frame.h"
 #include "state/camera_state.h"
-#include "state/frame_state.h"
-#include "state/screen_state.h"
 #include "state/settings_state.h"
-#include "tests/support/fake_clock.h"
+#include "tests/support/game_frames_fixture.h"
 #include "tests/support/game_window_scope.h"
-#include "tests/support/gl_fixture.h"
 #include "tests/support/scene_with_bloom.h"
 #include "world/camera.h"
 #include "world/game_mode.h"
@@ -34,44 +29,27 @@
 #include "world/shots.h"
 
 namespace {
-class ScenePicturesTest : public GlTest {
+class ScenePicturesTest : public GameFramesTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        EnterGameDir();
-        FakeClock::Install();
-        SetVirtualCursor(true, 320, 240);
+        GameFramesTest::SetUp();
         window_.reset(new GameWindowScope(ResolutionIndex::Res800x600));
         ASSERT_TRUE(window_->made);
-        g_loadingPhase = 1;  // the end of the loading phase: the texture tables and the shared models
-        g_loadingClock = 8.05f;
-        Frames(1, 20);
+        FinishLoading();
         GameSrand(5);
         g_gameMode = GameMode::SinglePlayer;
         g_careerMode = 0;
         g_soundEnabled = 0;
-        g_playerStartPos = Vector3(-70, 3, -107);
-        g_playerStartDir = Vector3(1, 0, 0);
-        LoadLevel(1);
-        g_screenState = ScreenId::InGame;
+        StartLevel(1);
         for (Monster& m : g_monsters) m.team = 0;  // only the monsters a test places come into the level
         g_players[0].health = 1e9f;
         while (glGetError() != GL_NO_ERROR) {
         }
     }
+    // The level goes while the game window's context is current.
     void TearDown() override {
-        UnloadLevel();
+        GameFramesTest::TearDown();
         window_.reset();
-        SetVirtualCursor(false);
-        FakeClock::Remove();
-    }
-
-    // Frames of the given length; 0 ms holds the world still.
-    static void Frames(int count, int ms) {
-        for (int i = 0; i < count; ++i) {
-            FakeClock::nowMs += ms;
-            RunFrame();
-        }
     }
     // Player 0, and so the camera, at the body centre `at` looking along `dir`.
     static void StandAt(Vector3 at, Vector3 dir) {

@@ -49,11 +49,6 @@ protected:
     }
 
     static void ModelviewInto(float m[16]) { glGetFloatv(GL_MODELVIEW_MATRIX, m); }
-    static float Alpha() {
-        float colour[4];
-        glGetFloatv(GL_CURRENT_COLOR, colour);
-        return colour[3];
-    }
 };
 }  // namespace
 
@@ -117,7 +112,7 @@ TEST_F(WeaponViewTest, TheRecoilWindowSetsThePhaseAndTheFlashAlpha) {
         glDisable(GL_LIGHTING);
         glDepthMask(GL_FALSE);
         DrawMuzzleFlash(gun);
-        EXPECT_NEAR(Alpha(), c.alpha, 1e-4f);
+        EXPECT_NEAR(CurrentAlpha(), c.alpha, 1e-4f);
         GLboolean depthWrites = GL_FALSE;
         glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
         EXPECT_TRUE(depthWrites);

@@ -62,10 +62,7 @@ TEST(ScriptedFight, CampaignLevelIsWonByShootingAndEndsIntoTheNextMission) {
     g_levelNumber = 1;
     g_careerSpare = 0;
     g_saveCareerHook = SaveCareer;  // as the game's start-up installs it
-    g_playerStartPos = Vector3(-70, 3, -107);
-    g_playerStartDir = Vector3(1, 0, 0);
-    g_screenState = ScreenId::InGame;
-    LoadLevel(1);
+    StartLevel(1);
     ASSERT_EQ(g_killTarget, 15);
     SetVirtualCursor(true, 320, 240);
     const float floorLimit = LowestMapPoint() - 2;

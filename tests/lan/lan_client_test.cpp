@@ -21,6 +21,7 @@
 #include "state/lan_packets.h"
 #include "state/screen_state.h"
 #include "tests/support/lan_samples.h"
+#include "tests/support/lan_loopback.h"
 #include "tests/support/level_game_dir.h"
 #include "tests/support/private_network.h"
 #include "tests/support/udp_peer.h"
@@ -29,8 +30,6 @@
 #include "world/player.h"
 
 namespace {
-const uint32_t kLoopback = 0x7f000001;
-
 HostPacket HostSaying(uint32_t state, uint32_t id, uint32_t map = 3) {
     HostPacket p = SampleHostPacket();
     p.state = state;
@@ -38,20 +37,6 @@ HostPacket HostSaying(uint32_t state, uint32_t id, uint32_t map = 3) {
     p.mapNumber = map;
     for (NetEvent& e : p.events) e.kind = NetEventKind::Free;
     return p;
-}
-
-std::vector<uint8_t> Bytes(const HostPacket& p) {
-    uint8_t bytes[kHostPacketBytes];
-    WriteHostPacket(p, bytes);
-    return std::vector<uint8_t>(bytes, bytes + sizeof bytes);
-}
-
-// 127.0.0.1 and a port, as the game's own records hold them.
-SOCKADDR_IN LoopbackAddress(uint16_t port) {
-    const uint8_t octets[4] = {127, 0, 0, 1};
-    uint32_t network;
-    std::memcpy(&network, octets, 4);
-    return LanAddress(network, port);
 }
 
 class LanClientTest : public ::testing::Test {
@@ -100,13 +85,13 @@ TEST_F(LanClientTest, ASearchBroadcastsAndListsTheFirstThreeWaitingHostsOnce) {
     UdpPeer h0(0, kLanPort), h1, h2, h3, h4;
     const uint16_t client = Search(h0);
     ASSERT_NE(client, 0);
-    h0.Send(Bytes(HostSaying(HostState::WaitingForClient, 5, 3)), kLoopback, client);
-    h1.Send(Bytes(HostSaying(HostState::InGame, 6)), kLoopback, client);          // playing: not listed
-    h2.Send(Bytes(HostSaying(HostState::ClientAccepted, 10)), kLoopback, client);  // taken: not listed
-    h2.Send(Bytes(HostSaying(HostState::WaitingForClient, 7, 8)), kLoopback, client);
-    h2.Send(Bytes(HostSaying(HostState::WaitingForClient, 7, 8)), kLoopback, client);  // once only
-    h3.Send(Bytes(HostSaying(HostState::WaitingForClient, 8, 1)), kLoopback, client);
-    h4.Send(Bytes(HostSaying(HostState::WaitingForClient, 9, 2)), kLoopback, client);  // a fourth: no room
+    h0.Send(PacketBytes(HostSaying(HostState::WaitingForClient, 5, 3)), kLoopback, client);
+    h1.Send(PacketBytes(HostSaying(HostState::InGame, 6)), kLoopback, client);          // playing: not listed
+    h2.Send(PacketBytes(HostSaying(HostState::ClientAccepted, 10)), kLoopback, client);  // taken: not listed
+    h2.Send(PacketBytes(HostSaying(HostState::WaitingForClient, 7, 8)), kLoopback, client);
+    h2.Send(PacketBytes(HostSaying(HostState::WaitingForClient, 7, 8)), kLoopback, client);  // once only
+    h3.Send(PacketBytes(HostSaying(HostState::WaitingForClient, 8, 1)), kLoopback, client);
+    h4.Send(PacketBytes(HostSaying(HostState::WaitingForClient, 9, 2)), kLoopback, client);  // a fourth: no room
     Step();
     const struct {
         uint32_t id, map;
@@ -117,7 +102,7 @@ TEST_F(LanClientTest, ASearchBroadcastsAndListsTheFirstThreeWaitingHostsOnce) {
         EXPECT_EQ(g_foundHosts[i].hostId, expected[i].id);
         EXPECT_EQ(g_foundHosts[i].hostState, HostState::WaitingForClient);
         EXPECT_EQ(g_foundHosts[i].mapNumber, expected[i].map);
-        EXPECT_TRUE(SameLanAddress(g_foundHosts[i].address, LoopbackAddress(expected[i].port)));
+        EXPECT_TRUE(SameLanAddress(g_foundHosts[i].address, LoopbackLanAddress(expected[i].port)));
     }
     for (int i = 3; i < kFoundHostSlots; ++i) EXPECT_EQ(g_foundHosts[i].hostId, 0u);
     // A search sends only its broadcast.
@@ -129,7 +114,7 @@ TEST_F(LanClientTest, ASearchBroadcastsAndListsTheFirstThreeWaitingHostsOnce) {
 TEST_F(LanClientTest, AJoinRepeatsUntilTheChosenHostAcceptsThenPlaysTheHostsLevel) {
     LevelGameDir dir;
     UdpPeer host, stranger;
-    g_foundHosts[1] = FoundHost{5, HostState::WaitingForClient, 3, LoopbackAddress(host.Port())};
+    g_foundHosts[1] = FoundHost{5, HostState::WaitingForClient, 3, LoopbackLanAddress(host.Port())};
     g_chosenHostAddress = g_foundHosts[1].address;
     g_clientPacket.state = ClientState::JoinRequested;
     g_gameMode = GameMode::Client;
@@ -144,11 +129,11 @@ TEST_F(LanClientTest, AJoinRepeatsUntilTheChosenHostAcceptsThenPlaysTheHostsLeve
     EXPECT_EQ(heard.state, ClientState::JoinRequested);
 
     // Only the chosen host can accept.
-    stranger.Send(Bytes(HostSaying(HostState::ClientAccepted, 9, 2)), kLoopback, client);
+    stranger.Send(PacketBytes(HostSaying(HostState::ClientAccepted, 9, 2)), kLoopback, client);
     Step();
     EXPECT_EQ(g_clientPacket.state, ClientState::JoinRequested);
 
-    host.Send(Bytes(HostSaying(HostState::ClientAccepted, 5, 4)), kLoopback, client);
+    host.Send(PacketBytes(HostSaying(HostState::ClientAccepted, 5, 4)), kLoopback, client);
     g_sendClock = 1;
     Step();
     EXPECT_EQ(g_clientPacket.state, ClientState::InGame);
@@ -165,7 +150,7 @@ TEST_F(LanClientTest, AJoinRepeatsUntilTheChosenHostAcceptsThenPlaysTheHostsLeve
     playing.players[1].position = Vector3(12, 1, -8);
     g_keys['D'] = 1;
     for (int send = 0; send < 2; ++send) {
-        host.Send(Bytes(playing), kLoopback, client);
+        host.Send(PacketBytes(playing), kLoopback, client);
         g_sendClock = 1;
         Step();
     }
@@ -183,7 +168,7 @@ TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     UdpPeer h0(0, kLanPort);
     const uint16_t client = Search(h0);
-    h0.Send(Bytes(HostSaying(HostState::WaitingForClient, 5)), kLoopback, client);
+    h0.Send(PacketBytes(HostSaying(HostState::WaitingForClient, 5)), kLoopback, client);
     Step();
     ASSERT_EQ(g_foundHosts[0].hostId, 5u);
 
@@ -191,28 +176,25 @@ TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
     for (bool joined : {false, true}) {
         SCOPED_TRACE(joined);
         if (joined) {
-            g_chosenHostAddress = LoopbackAddress(kLanPort);
+            g_chosenHostAddress = LoopbackLanAddress(kLanPort);
             g_clientPacket.state = ClientState::InGame;
             g_joinedHostId = 5;
-            h0.Send(Bytes(HostSaying(HostState::InGame, 5)), kLoopback, client);
+            h0.Send(PacketBytes(HostSaying(HostState::InGame, 5)), kLoopback, client);
             Step();
             ASSERT_EQ(g_hostPacket.state, HostState::InGame);
         }
-        std::vector<std::vector<uint8_t>> hostile;
-        std::vector<uint8_t> waiting = Bytes(HostSaying(HostState::WaitingForClient, 6));
-        waiting.resize(1500, 0x42);
-        for (size_t n = 0; n <= 1500; ++n)
-            if (n != kHostPacketBytes) hostile.emplace_back(waiting.begin(), waiting.begin() + n);
+        std::vector<std::vector<uint8_t>> hostile =
+            AtEveryOtherLength(PacketBytes(HostSaying(HostState::WaitingForClient, 6)), 0x42);
         const std::vector<std::pair<size_t, uint32_t>> words = {
             {0, 2}, {0, 500}, {876, 0}, {876, 1000}, {880, 0}, {880, 99}, {4 + 148, 7}, {240 + 152, 0x80000000u},
             {892, 26}, {892 + 24 * 19, 0xfffffff0u}, {4 + 220, 5}};
         for (const auto& w : words) {
-            std::vector<uint8_t> bytes = Bytes(HostSaying(HostState::WaitingForClient, 6));
+            std::vector<uint8_t> bytes = PacketBytes(HostSaying(HostState::WaitingForClient, 6));
             PutU32(bytes, w.first, w.second);
             hostile.push_back(bytes);
         }
         for (size_t at : {4u, 4u + 20, 240u + 96, 672u, 892u + 4}) {
-            std::vector<uint8_t> bytes = Bytes(HostSaying(HostState::WaitingForClient, 6));
+            std::vector<uint8_t> bytes = PacketBytes(HostSaying(HostState::WaitingForClient, 6));
             PutF32(bytes, at, nan);
             hostile.push_back(bytes);
         }
@@ -221,13 +203,10 @@ TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
         std::memcpy(hostsBefore, g_foundHosts, sizeof hostsBefore);
         const uint32_t stateBefore = g_clientPacket.state;
         g_sendClock = 0;
-        for (size_t i = 0; i < hostile.size(); ++i) {
-            h0.Send(hostile[i], kLoopback, client);
-            if (i % 40 == 39 || i + 1 == hostile.size()) {
-                g_frameTime = 0.1f;
-                Step();
-            }
-        }
+        h0.SendInBatches(hostile, kLoopback, client, [] {
+            g_frameTime = 0.1f;
+            Step();
+        });
         EXPECT_EQ(std::memcmp(&g_hostPacket, &packetBefore, sizeof packetBefore), 0);
         EXPECT_EQ(std::memcmp(g_foundHosts, hostsBefore, sizeof hostsBefore), 0);
         EXPECT_EQ(g_clientPacket.state, stateBefore);
@@ -237,7 +216,7 @@ TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
 
 TEST_F(LanClientTest, AFailedSendClosesTheSocketOnceAndEndsTheExchange) {
     g_clientPacket.state = ClientState::JoinRequested;
-    g_chosenHostAddress = LoopbackAddress(0);  // no datagram can go to port 0
+    g_chosenHostAddress = LoopbackLanAddress(0);  // no datagram can go to port 0
     g_foundHosts[0] = FoundHost{5, HostState::WaitingForClient, 3, g_chosenHostAddress};
     StartLanClient(kLanPort, 0);
     ASSERT_NE(g_lanSocket, INVALID_SOCKET);
@@ -268,7 +247,7 @@ TEST_F(LanClientTest, TheRequestListensForOneSecondAndAnAcceptedJoinKeepsTheSock
     // A join that the host accepts within the second: the request ends at once, the socket stays.
     LevelGameDir dir;
     g_screenState = ScreenId::NetworkJoin;
-    g_foundHosts[0] = FoundHost{5, HostState::WaitingForClient, 2, LoopbackAddress(kLanPort)};
+    g_foundHosts[0] = FoundHost{5, HostState::WaitingForClient, 2, LoopbackLanAddress(kLanPort)};
     g_chosenHostAddress = g_foundHosts[0].address;
     g_clientPacket.state = ClientState::JoinRequested;
     g_lanRequestTimer = 1.0f;
@@ -276,7 +255,7 @@ TEST_F(LanClientTest, TheRequestListensForOneSecondAndAnAcceptedJoinKeepsTheSock
     ClientPacket heard;
     uint16_t client = 0;
     ASSERT_TRUE(Heard(h0, &heard, &client));
-    h0.Send(Bytes(HostSaying(HostState::ClientAccepted, 5, 2)), kLoopback, client);
+    h0.Send(PacketBytes(HostSaying(HostState::ClientAccepted, 5, 2)), kLoopback, client);
     g_frameTime = 1;
     usleep(20000);
     RunLanRequestCountdown();

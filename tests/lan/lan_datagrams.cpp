@@ -17,7 +17,6 @@
 #include <limits>
 #include <vector>
 
-#include "lan/packet_wire.h"
 #include "tests/support/lan_samples.h"
 
 namespace {
@@ -66,12 +65,8 @@ int main(int argc, char** argv) {
         std::perror("raw socket");
         return 1;
     }
-    const size_t exact = asHost ? kHostPacketBytes : kClientPacketBytes;
     const std::vector<uint8_t> sample = asHost ? SampleHostBytes() : SampleClientBytes();
-    std::vector<uint8_t> long_ = sample;
-    long_.resize(1500, 0x33);
-    for (size_t n = 0; n <= 1500; ++n)
-        if (n != exact) Send(std::vector<uint8_t>(long_.begin(), long_.begin() + n));
+    for (const auto& cut : AtEveryOtherLength(sample, 0x33)) Send(cut);
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

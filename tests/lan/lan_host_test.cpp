@@ -24,20 +24,12 @@
 #include "world/player.h"
 
 namespace {
-const uint32_t kLoopback = 0x7f000001;
-
 ClientPacket ClientSaying(uint32_t state, uint32_t id) {
     ClientPacket p = SampleClientPacket();
     p.state = state;
     p.clientId = id;
     for (uint32_t& key : p.keys) key = KeyState::Released;
     return p;
-}
-
-std::vector<uint8_t> Bytes(const ClientPacket& p) {
-    uint8_t bytes[kClientPacketBytes];
-    WriteClientPacket(p, bytes);
-    return std::vector<uint8_t>(bytes, bytes + sizeof bytes);
 }
 
 class LanHostTest : public ::testing::Test {
@@ -87,7 +79,7 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
     HostPacket answer;
 
     for (UdpPeer* peer : {&a, &b}) {
-        peer->Send(Bytes(ClientSaying(ClientState::Searching, peer == &a ? 11 : 12)), kLoopback, kLanPort);
+        peer->Send(PacketBytes(ClientSaying(ClientState::Searching, peer == &a ? 11 : 12)), kLoopback, kLanPort);
         Step();
         ASSERT_TRUE(Answer(*peer, &answer));
         EXPECT_EQ(answer.state, HostState::WaitingForClient);
@@ -99,7 +91,7 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
         }
     }
 
-    a.Send(Bytes(ClientSaying(ClientState::JoinRequested, 11)), kLoopback, kLanPort);
+    a.Send(PacketBytes(ClientSaying(ClientState::JoinRequested, 11)), kLoopback, kLanPort);
     Step();
     ASSERT_TRUE(Answer(a, &answer));
     EXPECT_EQ(answer.state, HostState::ClientAccepted);
@@ -107,7 +99,7 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
 
     // Another client is neither answered nor taken, even with the accepted client's id.
     for (uint32_t id : {12u, 11u}) {
-        b.Send(Bytes(ClientSaying(ClientState::JoinRequested, id)), kLoopback, kLanPort);
+        b.Send(PacketBytes(ClientSaying(ClientState::JoinRequested, id)), kLoopback, kLanPort);
         Step();
         EXPECT_FALSE(Answer(b, &answer, 50)) << id;
         EXPECT_EQ(g_hostPacket.state, HostState::ClientAccepted);
@@ -118,7 +110,7 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
     // The accepted client in game: both players spawn and the client's keys move its player.
     EXPECT_LT(g_players[1].health, 0);
     ClientPacket playing = ClientSaying(ClientState::InGame, 11);
-    a.Send(Bytes(playing), kLoopback, kLanPort);
+    a.Send(PacketBytes(playing), kLoopback, kLanPort);
     Step();
     ASSERT_TRUE(Answer(a, &answer));
     EXPECT_EQ(answer.state, HostState::InGame);
@@ -126,7 +118,7 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
     EXPECT_EQ(g_players[1].health, 100);
     EXPECT_EQ(answer.players[1].health, 100);
     playing.keys[ClientKeyIndex::Forward] = KeyState::Pressed;
-    a.Send(Bytes(playing), kLoopback, kLanPort);
+    a.Send(PacketBytes(playing), kLoopback, kLanPort);
     Step();
     EXPECT_GT(g_players[1].forwardPush.Length(), 0);
     a.Drain();
@@ -144,7 +136,7 @@ TEST_F(LanHostTest, TheHostSendsWhenADatagramArrivesOrTheClockIsDue) {
 
     // A datagram with the clock at 0.3: answered at once, the clock at -0.7 plus this frame's growth.
     g_sendClock = 0.3f;
-    a.Send(Bytes(ClientSaying(ClientState::Searching, 40)), kLoopback, kLanPort);
+    a.Send(PacketBytes(ClientSaying(ClientState::Searching, 40)), kLoopback, kLanPort);
     Step();
     ASSERT_TRUE(Answer(a, &answer));
     EXPECT_NEAR(g_sendClock, -0.7f + 0.1f, 1e-6f);
@@ -174,7 +166,7 @@ TEST_F(LanHostTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
     for (bool joined : {false, true}) {
         SCOPED_TRACE(joined);
         if (joined) {
-            accepted.Send(Bytes(ClientSaying(ClientState::JoinRequested, 11)), kLoopback, kLanPort);
+            accepted.Send(PacketBytes(ClientSaying(ClientState::JoinRequested, 11)), kLoopback, kLanPort);
             Step();
             ASSERT_EQ(g_hostPacket.state, HostState::ClientAccepted);
         }
@@ -184,25 +176,19 @@ TEST_F(LanHostTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
         const uint32_t stateBefore = g_hostPacket.state;
         g_sendClock = 0;
 
-        std::vector<std::vector<uint8_t>> hostile;
         // A join request that would be taken at its exact length, at every other length.
-        std::vector<uint8_t> join = Bytes(ClientSaying(ClientState::JoinRequested, 12));
-        join.resize(1500, 0x41);
-        for (size_t n = 0; n <= 1500; ++n)
-            if (n != kClientPacketBytes) hostile.emplace_back(join.begin(), join.begin() + n);
+        std::vector<std::vector<uint8_t>> hostile =
+            AtEveryOtherLength(PacketBytes(ClientSaying(ClientState::JoinRequested, 12)), 0x41);
         for (const auto& spoil : spoilers) {
-            std::vector<uint8_t> bytes = Bytes(ClientSaying(ClientState::JoinRequested, 12));
+            std::vector<uint8_t> bytes = PacketBytes(ClientSaying(ClientState::JoinRequested, 12));
             spoil(bytes);
             hostile.push_back(bytes);
         }
         UdpPeer& sender = joined ? accepted : other;
-        for (size_t i = 0; i < hostile.size(); ++i) {
-            sender.Send(hostile[i], kLoopback, kLanPort);
-            if (i % 40 == 39 || i + 1 == hostile.size()) {
-                g_frameTime = 0.1f;  // the clock stays below 1 all through
-                Step();
-            }
-        }
+        sender.SendInBatches(hostile, kLoopback, kLanPort, [] {
+            g_frameTime = 0.1f;  // the clock stays below 1 all through
+            Step();
+        });
         EXPECT_EQ(std::memcmp(&g_clientPacket, &packetBefore, sizeof packetBefore), 0);
         EXPECT_TRUE(SameLanAddress(g_hostPeerAddress, peerBefore));
         EXPECT_EQ(g_hostPacket.state, stateBefore);

@@ -7,13 +7,11 @@
 #include <string>
 
 #include "frontend/menu_mouse.h"
-#include "frontend/menu_screen.h"
 #include "frontend/menu_state.h"
 #include "lan/lan_client.h"
 #include "lan/lan_host.h"
 #include "lan/lan_request.h"
 #include "lan/lan_socket.h"
-#include "platform/seams.h"
 #include "render/ms3d_model.h"
 #include "shell/window.h"
 #include "state/campaign_state.h"
@@ -22,6 +20,7 @@
 #include "state/settings_state.h"
 #include "tests/support/front_end_globals.h"
 #include "tests/support/level_game_dir.h"
+#include "tests/support/menu_pointer.h"
 #include "world/game_mode.h"
 #include "world/level.h"
 
@@ -54,8 +53,7 @@ protected:
     static void ClickAt(int32_t screen, int x, int y) {
         g_screenState = screen;
         g_menuFadeClock = 7;
-        SetVirtualCursor(true, x, y);
-        ReadMenuCursor();
+        PointMenuAt(x, y);
         HandleWindowMessage(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     }
     static void Click(int32_t screen, int k) { ClickAt(screen, kItemX, ItemY(k)); }
@@ -79,8 +77,7 @@ TEST_F(NetworkScreensTest, TheNetworkMenuLeadsToTheHostAndJoinScreensAndBack) {
     // Every item is tested on a move: the flags after the one hit are cleared too.
     g_screenState = ScreenId::NetworkJoin;
     for (int i = 0; i < 5; ++i) g_menuHover[i] = 1;
-    SetVirtualCursor(true, kItemX, ItemY(1));
-    ReadMenuCursor();
+    PointMenuAt(kItemX, ItemY(1));
     HandleWindowMessage(nullptr, WM_MOUSEMOVE, 0, 0);
     EXPECT_EQ(std::string(g_menuHover, g_menuHover + 5), std::string("\0\1\0\0\0", 5));
 }

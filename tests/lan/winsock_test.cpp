@@ -2,23 +2,12 @@
 // datagram longer than the buffer.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "lan/lan_socket.h"
 #include "platform/win32.h"
+#include "tests/support/lan_loopback.h"
 #include "tests/support/udp_peer.h"
-
-namespace {
-const uint32_t kLoopback = 0x7f000001;
-
-SOCKADDR_IN Loopback(uint16_t port) {
-    const uint8_t octets[4] = {127, 0, 0, 1};
-    uint32_t network;
-    std::memcpy(&network, octets, 4);
-    return LanAddress(network, port);
-}
-}  // namespace
 
 TEST(Winsock, GrantsVersionTwoAndRefusesWhatItDoesNotOffer) {
     WSADATA data;
@@ -61,7 +50,7 @@ TEST(Winsock, ADatagramLongerThanTheBufferIsAnErrorAndTheNextOneStillArrives) {
     ASSERT_EQ(bind(s, reinterpret_cast<const SOCKADDR*>(&any), sizeof any), 0);
     // Where it is bound, through a peer's answer.
     UdpPeer peer;
-    const SOCKADDR_IN to = Loopback(peer.Port());
+    const SOCKADDR_IN to = LoopbackLanAddress(peer.Port());
     ASSERT_EQ(sendto(s, "hello", 5, 0, reinterpret_cast<const SOCKADDR*>(&to), sizeof to), 5);
     std::vector<uint8_t> got;
     uint16_t port = 0;
@@ -77,6 +66,6 @@ TEST(Winsock, ADatagramLongerThanTheBufferIsAnErrorAndTheNextOneStillArrives) {
     EXPECT_EQ(recvfrom(s, buffer, sizeof buffer, 0, reinterpret_cast<SOCKADDR*>(&from), &fromLength), SOCKET_ERROR);
     EXPECT_EQ(buffer[31], 7) << "the buffer holds the datagram's start";
     EXPECT_EQ(recvfrom(s, buffer, sizeof buffer, 0, reinterpret_cast<SOCKADDR*>(&from), &fromLength), 10);
-    EXPECT_TRUE(SameLanAddress(from, Loopback(peer.Port())));
+    EXPECT_TRUE(SameLanAddress(from, LoopbackLanAddress(peer.Port())));
     closesocket(s);
 }

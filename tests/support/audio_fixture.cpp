@@ -165,6 +165,8 @@ ALint SourceInt(ALuint source, ALenum param) {
     return v;
 }
 
+bool SourcePlaying(ALuint source) { return SourceInt(source, AL_SOURCE_STATE) == AL_PLAYING; }
+
 float SourceFloat(ALuint source, ALenum param) {
     ALfloat v = -1;
     alGetSourcef(source, param, &v);

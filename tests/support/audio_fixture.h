@@ -27,4 +27,6 @@ bool WriteTestBytes(const std::string& path, const std::string& bytes);
 
 ALint BufferInt(ALuint buffer, ALenum param);
 ALint SourceInt(ALuint source, ALenum param);
+// True while the source plays.
+bool SourcePlaying(ALuint source);
 float SourceFloat(ALuint source, ALenum param);

@@ -37,6 +37,12 @@ void GlTest::SetUp() {
     glReadBuffer(GL_BACK);
 }
 
+float GlTest::CurrentAlpha() {
+    float colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    return colour[3];
+}
+
 std::vector<uint8_t> GlTest::ReadPixel(int x, int y) {
     std::vector<uint8_t> p(4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -16,6 +16,8 @@ protected:
     static constexpr int kWidth = 256;
     static constexpr int kHeight = 256;
 
+    // The alpha of the current GL colour.
+    static float CurrentAlpha();
     // RGBA of one pixel, origin bottom-left as GL has it.
     static std::vector<uint8_t> ReadPixel(int x, int y);
     // The whole frame (of the fixture's window unless told), rows top to bottom, for a PNG.

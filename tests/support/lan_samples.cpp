@@ -80,16 +80,29 @@ ClientPacket SampleClientPacket() {
     return p;
 }
 
-std::vector<uint8_t> SampleHostBytes() {
+std::vector<uint8_t> PacketBytes(const HostPacket& packet) {
     uint8_t bytes[kHostPacketBytes];
-    WriteHostPacket(SampleHostPacket(), bytes);
+    WriteHostPacket(packet, bytes);
     return std::vector<uint8_t>(bytes, bytes + sizeof bytes);
 }
 
-std::vector<uint8_t> SampleClientBytes() {
+std::vector<uint8_t> PacketBytes(const ClientPacket& packet) {
     uint8_t bytes[kClientPacketBytes];
-    WriteClientPacket(SampleClientPacket(), bytes);
+    WriteClientPacket(packet, bytes);
     return std::vector<uint8_t>(bytes, bytes + sizeof bytes);
+}
+
+std::vector<uint8_t> SampleHostBytes() { return PacketBytes(SampleHostPacket()); }
+
+std::vector<uint8_t> SampleClientBytes() { return PacketBytes(SampleClientPacket()); }
+
+std::vector<std::vector<uint8_t>> AtEveryOtherLength(std::vector<uint8_t> datagram, uint8_t fill) {
+    const size_t own = datagram.size();
+    datagram.resize(1500, fill);
+    std::vector<std::vector<uint8_t>> cut;
+    for (size_t n = 0; n <= 1500; ++n)
+        if (n != own) cut.emplace_back(datagram.begin(), datagram.begin() + n);
+    return cut;
 }
 
 void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {

@@ -10,9 +10,15 @@
 HostPacket SampleHostPacket();
 ClientPacket SampleClientPacket();
 
-// The datagrams of the samples.
+// A packet's datagram, and the datagrams of the samples.
+std::vector<uint8_t> PacketBytes(const HostPacket& packet);
+std::vector<uint8_t> PacketBytes(const ClientPacket& packet);
 std::vector<uint8_t> SampleHostBytes();
 std::vector<uint8_t> SampleClientBytes();
+
+// The datagram cut short or padded with `fill` to every length from 0 to 1500 bytes but its own, shortest
+// first.
+std::vector<std::vector<uint8_t>> AtEveryOtherLength(std::vector<uint8_t> datagram, uint8_t fill);
 
 // Little-endian words into a datagram.
 void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value);

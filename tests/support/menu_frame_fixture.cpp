@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "frontend/menu_screen.h"
 #include "render/screen_quad.h"
 
 namespace {
@@ -56,4 +57,11 @@ void MenuFrameTest::StartRecording() {
     s_prints.clear();
     SetScreenQuadRecorder(RecordQuad);
     SetTextPrintRecorder(RecordPrint);
+}
+
+void MenuFrameTest::Frame() {
+    s_quads.clear();
+    s_prints.clear();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawMenuScreen();
 }

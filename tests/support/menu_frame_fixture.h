@@ -33,4 +33,6 @@ protected:
 
     // Empties both records and records every quad and text drawn from here on.
     static void StartRecording();
+    // One menu frame on a cleared screen; the records hold only what it drew.
+    static void Frame();
 };

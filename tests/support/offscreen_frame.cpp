@@ -3,9 +3,8 @@
 
 #include <GL/gl.h>
 #include <GL/glext.h>
-#include <sys/stat.h>
 
-#include "tests/support/png_writer.h"
+#include <cstddef>
 
 OffscreenFrame::OffscreenFrame(int width, int height) : width_(width), height_(height) {
     glGenRenderbuffers(1, &color_);
@@ -35,16 +34,4 @@ std::vector<uint8_t> OffscreenFrame::Read() const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
-}
-
-void OffscreenFrame::Save(const std::string& name) const {
-    const std::vector<uint8_t> bottomUp = Read();
-    std::vector<uint8_t> topDown(bottomUp.size());
-    const size_t row = size_t(width_) * 4;
-    for (int y = 0; y < height_; ++y)
-        for (size_t i = 0; i < row; ++i)
-            topDown[size_t(y) * row + i] = (i % 4 == 3) ? 255 : bottomUp[size_t(height_ - 1 - y) * row + i];
-    const std::string dir = std::string(MORVALEN_BINARY_DIR) + "/test-pictures";
-    mkdir(dir.c_str(), 0755);
-    WritePng(dir + "/" + name + ".png", width_, height_, topDown);
 }

@@ -2,7 +2,6 @@
 // An off-screen frame with colour and depth, for whole-screen pictures at one pixel a screen unit
 // (the test window is smaller than the game's screen). Bound for drawing and reading while it lives.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class OffscreenFrame {
@@ -15,10 +14,9 @@ public:
     OffscreenFrame& operator=(const OffscreenFrame&) = delete;
 
     bool Complete() const;
-    // RGBA of every pixel, rows from the bottom as GL has them.
+    // RGBA of every pixel, rows from the bottom as GL has them. For a picture of the frame, GlTest's
+    // SaveFrame with the frame's size.
     std::vector<uint8_t> Read() const;
-    // Writes the frame as build/test-pictures/<name>.png for a person to look at.
-    void Save(const std::string& name) const;
 
 private:
     int width_, height_;

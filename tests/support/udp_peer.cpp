@@ -40,6 +40,14 @@ bool UdpPeer::Send(const std::vector<uint8_t>& bytes, uint32_t address, uint16_t
            ssize_t(bytes.size());
 }
 
+void UdpPeer::SendInBatches(const std::vector<std::vector<uint8_t>>& datagrams, uint32_t address, uint16_t port,
+                            void (*step)()) {
+    for (size_t i = 0; i < datagrams.size(); ++i) {
+        Send(datagrams[i], address, port);
+        if (i % 40 == 39 || i + 1 == datagrams.size()) step();
+    }
+}
+
 bool UdpPeer::Receive(std::vector<uint8_t>* bytes, int timeoutMs, uint32_t* fromAddress, uint16_t* fromPort) {
     pollfd p{fd_, POLLIN, 0};
     if (poll(&p, 1, timeoutMs) != 1) return false;

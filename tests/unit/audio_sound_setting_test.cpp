@@ -34,11 +34,9 @@ protected:
         return all;
     }
 
-    static bool Playing(const SoundEffect& e) { return SourceInt(e.source, AL_SOURCE_STATE) == AL_PLAYING; }
-
     static int DeathsPlaying() {
         int n = 0;
-        for (const SoundEffect& e : g_monsterDeathSounds) n += Playing(e);
+        for (const SoundEffect& e : g_monsterDeathSounds) n += SourcePlaying(e.source);
         return n;
     }
 };
@@ -55,12 +53,12 @@ TEST_F(SoundSettingTest, AKillSoundsItsDeathWhateverTheSettingButTheShotOnlyWith
         ASSERT_EQ(g_levelKills, 1);
         EXPECT_EQ(DeathsPlaying(), 1);
         for (const SoundEffect& e : g_monsterDeathSounds) {
-            if (!Playing(e)) continue;
+            if (!SourcePlaying(e.source)) continue;
             ALfloat at[3];
             alGetSourcefv(e.source, AL_POSITION, at);
             EXPECT_NEAR(at[1], 1.25f + 1.0f, 1e-3f);  // a little above the monster
         }
-        EXPECT_EQ(Playing(g_shotSound1), sound == 1);
+        EXPECT_EQ(SourcePlaying(g_shotSound1.source), sound == 1);
         for (SoundEffect& e : g_monsterDeathSounds) e.Stop();
         g_shotSound1.Stop();
     }
@@ -88,12 +86,12 @@ TEST_F(SoundSettingTest, ABiteSoundsThePainWhateverTheSettingAndACryIsPlacedButP
         GameSrand(seed);
         m.UpdateAi();
         ASSERT_LT(g_players[0].health, 100);  // bitten
-        EXPECT_TRUE(Playing(g_painSound));
+        EXPECT_TRUE(SourcePlaying(g_painSound.source));
         ALfloat at[3];
         alGetSourcefv(g_monsterCrySounds[cry].source, AL_POSITION, at);
         EXPECT_NEAR(at[0], m.position.x, 1e-3f);
         EXPECT_NEAR(at[1], m.position.y + 1.0f, 1e-3f);
-        EXPECT_EQ(Playing(g_monsterCrySounds[cry]), sound == 1);
+        EXPECT_EQ(SourcePlaying(g_monsterCrySounds[cry].source), sound == 1);
         g_painSound.Stop();
         g_monsterCrySounds[cry].Stop();
     }

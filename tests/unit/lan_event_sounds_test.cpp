@@ -33,7 +33,6 @@ protected:
     static std::vector<SoundEffect*> Effects() {
         return {&g_shotSound1, &g_shotSound2, &g_shotSound3, &g_shotSound4, &g_weaponChangeSound, &g_footstepSound};
     }
-    static bool Playing(const SoundEffect& e) { return SourceInt(e.source, AL_SOURCE_STATE) == AL_PLAYING; }
     static void StopAll() {
         for (SoundEffect* e : Effects()) e->Stop();
     }
@@ -76,7 +75,7 @@ TEST_F(LanEventSoundTest, EachKindSoundsAsTheTableSaysOnBothMachines) {
             FreeNetEvents();
             Put(3, c.kind, Vector3(10, 4, -6));
             PlayNetEventSounds();
-            for (SoundEffect* e : Effects()) EXPECT_EQ(Playing(*e), e == c.sound);
+            for (SoundEffect* e : Effects()) EXPECT_EQ(SourcePlaying(e->source), e == c.sound);
             if (c.sound && c.sound != &g_footstepSound) {
                 const Vector3 at = SourcePosition(*c.sound);
                 EXPECT_EQ(at.x, 10);
@@ -99,7 +98,7 @@ TEST_F(LanEventSoundTest, TheHostPlaysEachEventOnceTheClientEveryEventItReceives
         FreeNetEvents();
         Put(0, NetEventKind::ShotPlayer0 + 1, Vector3(1, 2, 3), 1);  // already played on the host
         PlayNetEventSounds();
-        EXPECT_EQ(Playing(g_shotSound2), mode == GameMode::Client);
+        EXPECT_EQ(SourcePlaying(g_shotSound2.source), mode == GameMode::Client);
     }
     // The footsteps start unless they run and stop only when they run.
     g_gameMode = GameMode::Host;
@@ -107,13 +106,13 @@ TEST_F(LanEventSoundTest, TheHostPlaysEachEventOnceTheClientEveryEventItReceives
     FreeNetEvents();
     Put(0, NetEventKind::StillPlayer0, Vector3());
     PlayNetEventSounds();
-    EXPECT_FALSE(Playing(g_footstepSound));
+    EXPECT_FALSE(SourcePlaying(g_footstepSound.source));
     Put(1, NetEventKind::MovingPlayer0, Vector3());
     PlayNetEventSounds();
-    EXPECT_TRUE(Playing(g_footstepSound));
+    EXPECT_TRUE(SourcePlaying(g_footstepSound.source));
     Put(2, NetEventKind::StillPlayer0, Vector3());
     PlayNetEventSounds();
-    EXPECT_FALSE(Playing(g_footstepSound));
+    EXPECT_FALSE(SourcePlaying(g_footstepSound.source));
 }
 
 TEST_F(LanEventSoundTest, AClientBurstsBloodAtTheLastHitEffectAndHearsTheShot) {
@@ -127,7 +126,7 @@ TEST_F(LanEventSoundTest, AClientBurstsBloodAtTheLastHitEffectAndHearsTheShot) {
     EXPECT_EQ(g_spawnBloodBurst, 1);
     EXPECT_EQ(g_bloodSpawnPoint.x, 7);
     EXPECT_EQ(g_bloodSpawnPoint.z, 9);
-    EXPECT_TRUE(Playing(g_shotSound3));
+    EXPECT_TRUE(SourcePlaying(g_shotSound3.source));
     EXPECT_EQ(SourcePosition(g_shotSound3).x, -3);
     for (const NetEvent& e : g_hostPacket.events) EXPECT_EQ(e.kind, NetEventKind::Free);
 

@@ -97,8 +97,24 @@ void ExpectLayout(const std::vector<uint8_t>& bytes, const std::vector<WireField
     }
 }
 
-bool SameHost(const HostPacket& a, const HostPacket& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+// One way of spoiling a datagram that a reader would take.
+struct Spoiled {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> spoil;
+};
+
+// Each spoiled copy of the sample datagram is refused, and the record handed to the reader stays as it was.
+template <class Packet>
+void ExpectEachRefused(const std::vector<Spoiled>& cases, const std::vector<uint8_t>& sample, const Packet& kept,
+                       bool (*read)(const uint8_t*, size_t, Packet*)) {
+    for (const Spoiled& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = sample;
+        c.spoil(bytes);
+        Packet out = kept;
+        EXPECT_FALSE(read(bytes.data(), bytes.size(), &out));
+        EXPECT_EQ(std::memcmp(&out, &kept, sizeof out), 0);
+    }
 }
 }  // namespace
 
@@ -106,16 +122,12 @@ TEST(LanPacketWire, HostPacketLaysEveryFieldAtItsOffsetAndZeroesTheRest) {
     HostPacket p = SampleHostPacket();
     // Spare fields and the client's record's view travel as zeros, whatever the record holds.
     p.players[1].viewDir = Vector3(9, 9, 9);
-    uint8_t bytes[kHostPacketBytes];
-    WriteHostPacket(p, bytes);
-    ExpectLayout(std::vector<uint8_t>(bytes, bytes + sizeof bytes), HostFields(p));
+    ExpectLayout(PacketBytes(p), HostFields(p));
 }
 
 TEST(LanPacketWire, ClientPacketLaysEveryFieldAtItsOffsetAndZeroesTheRest) {
     const ClientPacket p = SampleClientPacket();
-    uint8_t bytes[kClientPacketBytes];
-    WriteClientPacket(p, bytes);
-    ExpectLayout(std::vector<uint8_t>(bytes, bytes + sizeof bytes), ClientFields(p));
+    ExpectLayout(PacketBytes(p), ClientFields(p));
 }
 
 TEST(LanPacketWire, ReadersTakeBackWhatTheWritersWroteAndIgnoreReservedBytes) {
@@ -126,26 +138,19 @@ TEST(LanPacketWire, ReadersTakeBackWhatTheWritersWroteAndIgnoreReservedBytes) {
     HostPacket h = SampleHostPacket();
     h.hostId = 1;
     ASSERT_TRUE(ReadHostPacket(host.data(), host.size(), &h));
-    uint8_t hostAgain[kHostPacketBytes];
-    WriteHostPacket(h, hostAgain);
-    EXPECT_EQ(std::vector<uint8_t>(hostAgain, hostAgain + sizeof hostAgain), SampleHostBytes());
+    EXPECT_EQ(PacketBytes(h), SampleHostBytes());
 
     std::vector<uint8_t> client = SampleClientBytes();
     for (size_t at : {20u, 195u, 236u, 403u}) client[at] = 0xa5;
     ClientPacket c = {};
     ASSERT_TRUE(ReadClientPacket(client.data(), client.size(), &c));
-    uint8_t clientAgain[kClientPacketBytes];
-    WriteClientPacket(c, clientAgain);
-    EXPECT_EQ(std::vector<uint8_t>(clientAgain, clientAgain + sizeof clientAgain), SampleClientBytes());
+    EXPECT_EQ(PacketBytes(c), SampleClientBytes());
 }
 
 TEST(LanPacketWire, HostPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecord) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    struct Case {
-        const char* name;
-        std::function<void(std::vector<uint8_t>&)> spoil;
-    } cases[] = {
+    const std::vector<Spoiled> cases = {
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
         {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
         {"one byte over", [](std::vector<uint8_t>& b) { b.push_back(0); }},
@@ -174,24 +179,14 @@ TEST(LanPacketWire, HostPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecord)
         {"NaN clock", [nan](std::vector<uint8_t>& b) { PutF32(b, 672, nan); }},
         {"infinite clock echo", [inf](std::vector<uint8_t>& b) { PutF32(b, 668, inf); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<uint8_t> bytes = SampleHostBytes();
-        c.spoil(bytes);
-        HostPacket kept = SampleHostPacket();
-        kept.hostId = 5;
-        HostPacket out = kept;
-        EXPECT_FALSE(ReadHostPacket(bytes.data(), bytes.size(), &out));
-        EXPECT_TRUE(SameHost(out, kept));
-    }
+    HostPacket kept = SampleHostPacket();
+    kept.hostId = 5;
+    ExpectEachRefused(cases, SampleHostBytes(), kept, ReadHostPacket);
 }
 
 TEST(LanPacketWire, ClientPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecord) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        const char* name;
-        std::function<void(std::vector<uint8_t>&)> spoil;
-    } cases[] = {
+    const std::vector<Spoiled> cases = {
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
         {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
         {"a host packet's length", [](std::vector<uint8_t>& b) { b.resize(kHostPacketBytes); }},
@@ -207,16 +202,9 @@ TEST(LanPacketWire, ClientPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecor
         {"NaN clock", [nan](std::vector<uint8_t>& b) { PutF32(b, 196, nan); }},
         {"NaN clock echo", [nan](std::vector<uint8_t>& b) { PutF32(b, 200, nan); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<uint8_t> bytes = SampleClientBytes();
-        c.spoil(bytes);
-        ClientPacket kept = SampleClientPacket();
-        kept.clientId = 6;
-        ClientPacket out = kept;
-        EXPECT_FALSE(ReadClientPacket(bytes.data(), bytes.size(), &out));
-        EXPECT_EQ(std::memcmp(&out, &kept, sizeof out), 0);
-    }
+    ClientPacket kept = SampleClientPacket();
+    kept.clientId = 6;
+    ExpectEachRefused(cases, SampleClientBytes(), kept, ReadClientPacket);
 }
 
 TEST(LanPacketWire, EveryLengthButTheExactOneIsRefused) {

@@ -25,6 +25,7 @@
 #include "tests/support/career_file.h"
 #include "tests/support/front_end_globals.h"
 #include "tests/support/level_game_dir.h"
+#include "tests/support/menu_pointer.h"
 #include "world/game_mode.h"
 #include "world/level.h"
 #include "world/level_physics.h"
@@ -60,21 +61,8 @@ protected:
     static void StopSounds() {
         for (SoundEffect* e : Sounds()) e->Stop();
     }
-    static bool Playing(const SoundEffect& e) { return SourceInt(e.source, AL_SOURCE_STATE) == AL_PLAYING; }
 
-    // The mouse where a menu frame has just read it (800 x 600: the virtual units are pixels).
-    static void PointAt(int x, int y) {
-        SetVirtualCursor(true, x, y);
-        ReadMenuCursor();
-    }
     static void Send(UINT message) { HandleWindowMessage(nullptr, message, 0, 0); }
-
-    // The hover flags of slots 0..4 as a string, "01000" for slot 1 alone.
-    static std::string Flags() {
-        std::string s;
-        for (int i = 0; i < 5; ++i) s += char('0' + g_menuHover[i]);
-        return s;
-    }
 
     std::unique_ptr<LevelGameDir> dir_;
 };
@@ -109,24 +97,24 @@ TEST_F(MenuMouseTest, HoverHitsOnlyStrictlyInsideEachItemsRectangle) {
         SCOPED_TRACE(testing::Message() << "screen " << c.screen << " at " << c.x << "," << c.y);
         ResetMenuHover();
         g_screenState = c.screen;
-        PointAt(c.x, c.y);
+        PointMenuAt(c.x, c.y);
         Send(WM_MOUSEMOVE);
         std::string expected = "00000";
         if (c.slot != kNone) expected[c.slot] = '1';
-        EXPECT_EQ(Flags(), expected);
+        EXPECT_EQ(HoverFlags(), expected);
         for (int i = 5; i < kMenuHoverSlots; ++i) EXPECT_EQ(g_menuHover[i], 0);
     }
 }
 
 TEST_F(MenuMouseTest, HitTestsReadTheCursorOfTheLastMenuFrameNotTheMessage) {
     g_screenState = ScreenId::MainMenu;
-    PointAt(400, 225);                 // the frame saw the story item
+    PointMenuAt(400, 225);                 // the frame saw the story item
     SetVirtualCursor(true, 400, 385);  // the pointer has moved on since, no frame yet
     HandleWindowMessage(nullptr, WM_MOUSEMOVE, 0, MAKELPARAM(400, 385));
-    EXPECT_EQ(Flags(), "10000");
+    EXPECT_EQ(HoverFlags(), "10000");
     ReadMenuCursor();
     Send(WM_MOUSEMOVE);
-    EXPECT_EQ(Flags(), "00010");
+    EXPECT_EQ(HoverFlags(), "00010");
 }
 
 TEST_F(MenuMouseTest, CursorMapsByTheResolutionIndexTruncatingTowardZero) {
@@ -144,7 +132,7 @@ TEST_F(MenuMouseTest, CursorMapsByTheResolutionIndexTruncatingTowardZero) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "index " << c.index << " at " << c.x << "," << c.y);
         g_resolutionIndex = c.index;
-        PointAt(c.x, c.y);
+        PointMenuAt(c.x, c.y);
         EXPECT_EQ(g_cursorScreenPos.x, c.x);
         EXPECT_EQ(g_cursorScreenPos.y, c.y);
         EXPECT_EQ(g_cursorX, c.mappedX);
@@ -157,17 +145,17 @@ TEST_F(MenuMouseTest, FirstHitScreensStopAtTheFirstItemOthersTestThemAll) {
     g_screenState = ScreenId::MainMenu;
     for (const auto& step : {std::pair<int, const char*>{385, "00010"}, {225, "10010"}, {385, "00010"},
                              {225, "10010"}, {100, "00000"}}) {
-        PointAt(400, step.first);
+        PointMenuAt(400, step.first);
         Send(WM_MOUSEMOVE);
-        EXPECT_EQ(Flags(), step.second) << "at y " << step.first;
+        EXPECT_EQ(HoverFlags(), step.second) << "at y " << step.first;
     }
     // The story menu tests every item: the third clears at once.
     ResetMenuHover();
     g_screenState = ScreenId::StoryMenu;
     for (const auto& step : {std::pair<int, const char*>{332, "00100"}, {225, "10000"}}) {
-        PointAt(400, step.first);
+        PointMenuAt(400, step.first);
         Send(WM_MOUSEMOVE);
-        EXPECT_EQ(Flags(), step.second) << "at y " << step.first;
+        EXPECT_EQ(HoverFlags(), step.second) << "at y " << step.first;
     }
 }
 
@@ -188,11 +176,11 @@ TEST_F(MenuMouseTest, HoverSoundPlaysWhenAFlagRisesAndOnlyWithSoundOn) {
         SCOPED_TRACE(s.y);
         StopSounds();
         g_soundEnabled = s.sound;
-        PointAt(400, s.y);
+        PointMenuAt(400, s.y);
         Send(WM_MOUSEMOVE);
-        EXPECT_EQ(Playing(g_menuHoverSound), s.plays);
+        EXPECT_EQ(SourcePlaying(g_menuHoverSound.source), s.plays);
     }
-    EXPECT_EQ(Flags(), "10000");
+    EXPECT_EQ(HoverFlags(), "10000");
 }
 
 // Every item of the screens the menus reach, and clicks that hit nothing. Before each click every hover
@@ -316,15 +304,15 @@ TEST_F(MenuMouseTest, EachItemActsAndAnswersWithTheClick) {
         SCOPED_TRACE(c.what);
         std::remove("base/career.inf");
         g_screenState = c.screen;
-        PointAt(c.x, c.y);
+        PointMenuAt(c.x, c.y);
         if (c.before) c.before();
         for (uint8_t& flag : g_menuHover) flag = 1;
         g_menuFadeClock = 0.5f;
         StopSounds();
         Send(WM_LBUTTONDOWN);
         EXPECT_EQ(g_screenState, c.screenAfter);
-        EXPECT_EQ(Playing(g_menuClickSound), c.answered);
-        EXPECT_EQ(Flags(), c.answered ? "00000" : "11111");
+        EXPECT_EQ(SourcePlaying(g_menuClickSound.source), c.answered);
+        EXPECT_EQ(HoverFlags(), c.answered ? "00000" : "11111");
         EXPECT_EQ(g_menuFadeClock, c.answered ? 0.0f : 0.5f);
         if (c.check) c.check();
         if (g_simulator) UnloadLevel();
@@ -350,7 +338,7 @@ TEST_F(MenuMouseTest, ANewCampaignStartsMissionOneAtTheChosenDifficultyAndSavesI
         g_levelNumber = 5;
         g_careerSpare = 0x55;  // as a campaign file read earlier in the run left it
         StopSounds();
-        PointAt(400, c.y);
+        PointMenuAt(400, c.y);
         Send(WM_LBUTTONDOWN);
         EXPECT_EQ(g_screenState, ScreenId::InGame);
         EXPECT_EQ(g_gameMode, GameMode::SinglePlayer);
@@ -359,7 +347,7 @@ TEST_F(MenuMouseTest, ANewCampaignStartsMissionOneAtTheChosenDifficultyAndSavesI
         EXPECT_EQ(g_careerMode, 1);
         EXPECT_EQ(g_killTarget, 15);
         EXPECT_NE(g_simulator, nullptr);
-        EXPECT_TRUE(Playing(g_menuClickSound));
+        EXPECT_TRUE(SourcePlaying(g_menuClickSound.source));
         EXPECT_EQ(ReadCareerFile(), CareerBytes({c.difficulty, 1, 0x55}));
         UnloadLevel();
     }
@@ -423,16 +411,16 @@ TEST_F(MenuMouseTest, OptionRowsCycleTheirValuesWithoutLeavingTheScreen) {
             g_screenState = ScreenId::Options;
             g_soundEnabled = sound;
             c.before();
-            PointAt(c.x, c.y);
+            PointMenuAt(c.x, c.y);
             g_menuHover[0] = 1;
             g_menuFadeClock = 0.5f;
             StopSounds();
             Send(WM_LBUTTONDOWN);
             c.check();
             EXPECT_EQ(g_screenState, ScreenId::Options);
-            EXPECT_EQ(Playing(g_menuHoverSound), c.hoverSound && sound == 1);
-            EXPECT_FALSE(Playing(g_menuClickSound));
-            EXPECT_EQ(Flags(), "10000");
+            EXPECT_EQ(SourcePlaying(g_menuHoverSound.source), c.hoverSound && sound == 1);
+            EXPECT_FALSE(SourcePlaying(g_menuClickSound.source));
+            EXPECT_EQ(HoverFlags(), "10000");
             EXPECT_EQ(g_menuFadeClock, 0.5f);
         }
     }
@@ -492,7 +480,7 @@ TEST_F(MenuMouseTest, GameButtonsFireAndSwitchWeaponsOnlyInGame) {
             Send(c.message);
             EXPECT_EQ(p.weaponRaise, c.raiseAfter);
             EXPECT_EQ(p.weapon, c.weaponAfter);
-            EXPECT_EQ(Playing(g_weaponChangeSound), c.changeSound && sound == 1);
+            EXPECT_EQ(SourcePlaying(g_weaponChangeSound.source), c.changeSound && sound == 1);
             EXPECT_EQ(g_fireButton, c.fireAfter);
         }
     }

@@ -37,7 +37,6 @@ protected:
     }
 
     static int Frames(int level) { return 40000 + 1000 * level; }
-    static bool Playing(ALuint source) { return SourceInt(source, AL_SOURCE_STATE) == AL_PLAYING; }
     static int LoadedBytes() { return BufferInt(g_monologueSound.buffer, AL_SIZE); }
 };
 }  // namespace
@@ -55,9 +54,9 @@ TEST_F(MonologueTest, PlaysTheMissionsFileAndRestartsTheMusicSilently) {
         g_musicFade = 0.6f;
         PlayMonologue(3);
         EXPECT_EQ(LoadedBytes(), 2 * Frames(3));
-        EXPECT_EQ(Playing(g_monologueSound.source), c.sound == 1);
+        EXPECT_EQ(SourcePlaying(g_monologueSound.source), c.sound == 1);
         // The music starts again from its beginning, held silent for 12.5 s of menu frames.
-        EXPECT_EQ(Playing(g_menuMusic.source), c.music == 1);
+        EXPECT_EQ(SourcePlaying(g_menuMusic.source), c.music == 1);
         EXPECT_EQ(SourceFloat(g_menuMusic.sourceCopy, AL_GAIN), c.music ? 0.0f : 0.6f);
         EXPECT_EQ(g_musicFade, c.music ? -5.0f : 0.6f);
     }
@@ -65,7 +64,7 @@ TEST_F(MonologueTest, PlaysTheMissionsFileAndRestartsTheMusicSilently) {
 
 TEST_F(MonologueTest, ThePreviousMonologueStopsAndIsReleasedFirst) {
     PlayMonologue(2);
-    ASSERT_TRUE(Playing(g_monologueSound.source));
+    ASSERT_TRUE(SourcePlaying(g_monologueSound.source));
 
     // OpenAL may hand a freed name out again: a name still alive that is not the current monologue's is
     // a monologue that was never let go.
@@ -92,7 +91,7 @@ TEST_F(MonologueTest, ThePreviousMonologueStopsAndIsReleasedFirst) {
         ASSERT_TRUE(alIsSource(g_monologueSound.source));
         if (n.bytes > 0) {
             EXPECT_EQ(LoadedBytes(), n.bytes);
-            EXPECT_TRUE(Playing(g_monologueSound.source));
+            EXPECT_TRUE(SourcePlaying(g_monologueSound.source));
         } else {
             EXPECT_EQ(LoadedBytes(), 0) << "a missing file stays silent";
         }

@@ -2,10 +2,7 @@
 // only highlight, through the window procedure at the cursor the last menu frame mapped.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "frontend/menu_mouse.h"
-#include "frontend/menu_screen.h"
 #include "frontend/menu_state.h"
 #include "frontend/save_slots.h"
 #include "platform/seams.h"
@@ -13,6 +10,7 @@
 #include "state/screen_state.h"
 #include "state/settings_state.h"
 #include "tests/support/front_end_globals.h"
+#include "tests/support/menu_pointer.h"
 
 namespace {
 class PageScreensMouseTest : public ::testing::Test {
@@ -27,15 +25,6 @@ protected:
         SetVirtualCursor(false);
         ResetFrontEndGlobals();
         g_selectedSaveSlot = 0;
-    }
-    static void PointAt(int x, int y) {
-        SetVirtualCursor(true, x, y);
-        ReadMenuCursor();
-    }
-    static std::string Flags() {
-        std::string s;
-        for (int i = 0; i < 5; ++i) s += char('0' + g_menuHover[i]);
-        return s;
     }
 };
 }  // namespace
@@ -72,7 +61,7 @@ TEST_F(PageScreensMouseTest, EachItemActsAsItsScreenSays) {
         g_screenState = c.screen;
         g_selectedSaveSlot = 0;
         g_menuFadeClock = 7;
-        PointAt(c.x, c.y);
+        PointMenuAt(c.x, c.y);
         HandleWindowMessage(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, 0);
         EXPECT_EQ(g_screenState, c.screenAfter);
         EXPECT_EQ(g_menuFadeClock == 0, c.answered);
@@ -96,8 +85,8 @@ TEST_F(PageScreensMouseTest, TheirHoverPassEndsAtTheFirstItemHit) {
         SCOPED_TRACE(c.flags);
         g_screenState = c.screen;
         for (int i = 0; i < 5; ++i) g_menuHover[i] = 1;
-        PointAt(c.x, c.y);
+        PointMenuAt(c.x, c.y);
         HandleWindowMessage(nullptr, WM_MOUSEMOVE, 0, 0);
-        EXPECT_EQ(Flags(), c.flags);
+        EXPECT_EQ(HoverFlags(), c.flags);
     }
 }
