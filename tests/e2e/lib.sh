@@ -143,15 +143,20 @@ stop_game() {
 # The menu space is 800 x 600; a full-screen window of MENU_WIDTH pixels (at the desktop origin) shows it.
 MENU_WIDTH=640
 
-# mouse_to X Y: the pointer to desktop pixel (X, Y). The last step is a small relative motion, as a real
-# mouse makes: the game reads the pointer where the X server last saw a device move it.
+# mouse_to X Y: the pointer to desktop pixel (X, Y) in plain absolute moves, as a tablet, a touch screen
+# or a remote desktop sends them: a few places along the way as a hand goes, then one pixel short of the
+# target and, once a frame has read that place, onto it, so that the hover follows the pointer there.
 mouse_to() {
+  local from_x from_y step
+  eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+  from_x=$X from_y=$Y
+  for step in 1 2 3; do
+    xdotool mousemove "$((from_x + ($1 - 1 - from_x) * step / 4))" "$((from_y + ($2 - from_y) * step / 4))"
+    sleep 0.03
+  done
   xdotool mousemove "$(($1 - 1))" "$2"
-  xdotool mousemove_relative -- 1 0
   sleep 0.15
-  # Moved again once a frame has read the new place, so that the hover follows it.
-  xdotool mousemove_relative -- -1 0
-  xdotool mousemove_relative -- 1 0
+  xdotool mousemove "$1" "$2"
   sleep 0.15
 }
 
