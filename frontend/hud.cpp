@@ -1,14 +1,14 @@
 // The head-up display, in the order it draws:
-//   [x] orthographic 800 x 600 projection, identity, lighting off
-//   [x] the scene copy replaces the frame, its bloom is added
-//   [x] lighting and depth test off, crosshair
-//   [x] health gauge
-//   [x] LAN scores (host and client)
-//   [x] health number, weapon strip with the ammunition counts
-//   [x] pick-up messages and their timers, damage overlay
-//   [x] level-won picture, death, level-won text, kill counter
-//   [x] radar (single player)
-//   [x] lighting and depth test on, projection back, identity
+//   orthographic 800 x 600 projection, identity, lighting off
+//   the scene copy replaces the frame, its bloom is added
+//   lighting and depth test off, crosshair
+//   health gauge
+//   LAN scores (host and client)
+//   health number, weapon strip with the ammunition counts
+//   pick-up messages and their timers, damage overlay
+//   level-won picture, death, level-won text, kill counter
+//   radar (single player)
+//   lighting and depth test on, projection back, identity
 #include "frontend/hud.h"
 
 #include <GL/gl.h>

@@ -1,45 +1,44 @@
-// The per-frame function. The order of every frame, as the game runs it; [x] marks a step that is
-// built and called below, [ ] one whose subsystem is not in the game yet.
+// The per-frame function. The order of every frame, as the game runs it:
 //
 // Loading frame (g_loadingPhase 1):
-//   [x] advance g_loadingClock
-//   [x] DrawSplashScreen: mode 0 (splash) below 7 s, mode 1 (loading picture) after
-//   [x] past 8 s, in the same frame: g_loadingPhase = 0, LoadBmpTextureTable, LoadTgaTextureTable,
-//       LoadSkyCubeMap, LoadWeapons, LoadPrizeModels, LoadMonsterAssets, LoadPlayerHitbox, the menu
-//       music starts when music is on, g_musicFade = -1.5. No elapsed time, no overlay.
+//   advance g_loadingClock
+//   DrawSplashScreen: mode 0 (splash) below 7 s, mode 1 (loading picture) after
+//   past 8 s, in the same frame: g_loadingPhase = 0, LoadBmpTextureTable, LoadTgaTextureTable,
+//     LoadSkyCubeMap, LoadWeapons, LoadPrizeModels, LoadMonsterAssets, LoadPlayerHitbox, the menu
+//     music starts when music is on, g_musicFade = -1.5. No elapsed time, no overlay.
 //
 // Game frame (g_screenState 0):
-//   [x]  1 clear, identity, blend off, lighting on, white
-//   [x]  2 advance the spawn points' ready timers
-//   [x]  3 RunGameTick (single player), UpdateLanHost (host), UpdateLanClient (client)
-//   [x]  4 DrawWeaponViewModel
-//   [x]  5 lighting off, bind g_lightProgram
-//   [x]  6 SelectNearestLights
-//   [x]  7 UpdateCameraAndListener(0, 0)
-//   [x]  8 free the LAN event slots after a host send
-//   [x]  9 GL_LIGHT1 at (1000, 1000, 0, 1)
-//   [x] 10 "ambientColor" (0.25, 0.25, 0.25, 1)
-//   [x] 11 identity into g_inverseModelview, lights to object space
-//   [x] 12 UploadLightUniforms
-//   [x] 13 DrawLit on the map
-//   [x] 14 DrawMonsters
-//   [x] 15 program off, fog off, DrawSkyBox, fog on
-//   [x] 16 UpdatePrizes (single player)
-//   [x] 17 lighting and fog off, DrawLightHalos, fog on
-//   [x] 18 DrawBloodDecals
-//   [x] 19 identity, UpdateCameraAndListener(0, 1)
-//   [x] 20 fog on, DrawBloodBurst (a LAN client's hit effects taken first), DrawImpactMarks, DrawImpactSmoke
-//   [x] 21 identity, DrawMuzzleFlash
-//   [x] 22 copy the frame into g_sceneTexture
-//   [x] 23 tone pass and four blur passes
-//   [x] 24 DrawHud
-//   [x] 25 CheckLevelEnd
+//    1 clear, identity, blend off, lighting on, white
+//    2 advance the spawn points' ready timers
+//    3 RunGameTick (single player), UpdateLanHost (host), UpdateLanClient (client)
+//    4 DrawWeaponViewModel
+//    5 lighting off, bind g_lightProgram
+//    6 SelectNearestLights
+//    7 UpdateCameraAndListener(0, 0)
+//    8 free the LAN event slots after a host send
+//    9 GL_LIGHT1 at (1000, 1000, 0, 1)
+//   10 "ambientColor" (0.25, 0.25, 0.25, 1)
+//   11 identity into g_inverseModelview, lights to object space
+//   12 UploadLightUniforms
+//   13 DrawLit on the map
+//   14 DrawMonsters
+//   15 program off, fog off, DrawSkyBox, fog on
+//   16 UpdatePrizes (single player)
+//   17 lighting and fog off, DrawLightHalos, fog on
+//   18 DrawBloodDecals
+//   19 identity, UpdateCameraAndListener(0, 1)
+//   20 fog on, DrawBloodBurst (a LAN client's hit effects taken first), DrawImpactMarks, DrawImpactSmoke
+//   21 identity, DrawMuzzleFlash
+//   22 copy the frame into g_sceneTexture
+//   23 tone pass and four blur passes
+//   24 DrawHud
+//   25 CheckLevelEnd
 //
 // Menu frame (g_screenState not 0, also right after the level ended):
-//   [x] reset the listener, place the menu sounds, refill and fade the music (not on the pause screen)
-//   [x] DrawMenuScreen (the mission intro's timer and start run inside it)
+//   reset the listener, place the menu sounds, refill and fade the music (not on the pause screen)
+//   DrawMenuScreen (the mission intro's timer and start run inside it)
 //
-// End of game and menu frames: [x] g_elapsedSeconds, the debug overlay when it is on, lighting on.
+// End of game and menu frames: g_elapsedSeconds, the debug overlay when it is on, lighting on.
 #include "shell/frame.h"
 
 #include <GL/gl.h>

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-// The four guns as the game's design fixes them. The damage falls off linearly from full within
+// The four guns and their fixed rules. The damage falls off linearly from full within
 // 10 units to none at the range: far damage = damage x (range² - d²) / (range² - 100), for a
 // monster farX along the shot.
 struct GunRow {

@@ -20,7 +20,7 @@ float NoiseSource::Range(float lo, float hi) {
     return lo + (hi - lo) * float(NextBits() >> 8) * (1.0f / 16777216.0f);
 }
 
-// Coefficients from the usual bilinear-transform designs, normalised by a0.
+// Coefficients from the usual bilinear-transform filters, normalised by a0.
 static void SetBiquad(Biquad& f, float b0, float b1, float b2, float a0, float a1, float a2) {
     f.b0 = b0 / a0;
     f.b1 = b1 / a0;
