@@ -4,25 +4,16 @@
 #include <cstdlib>
 #include <string>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "tests/support/temp_dir.h"
+#include "tests/support/fuzz_scratch_folder.h"
 #include "world/spawn_points.h"
 
-namespace {
-// A scratch game folder of our own, entered once and removed at exit.
-bool EnterScratchFolder() {
-    static TempDir scratch;
-    static const bool entered = chdir(scratch.Root().c_str()) == 0 && mkdir("base", 0755) == 0 &&
-                                mkdir("base/maps", 0755) == 0 && mkdir("base/maps/1", 0755) == 0 &&
-                                mkdir("base/maps/1/points", 0755) == 0;
-    return entered;
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static const char* const kFolders[] = {"base/maps/1/points", nullptr};
+    EnterFuzzScratchFolder(argc, argv, kFolders);
+    return 0;
 }
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!EnterScratchFolder()) std::abort();
     FILE* f = std::fopen("base/maps/1/points/mon.ai", "wb");
     if (!f) std::abort();
     if (size) std::fwrite(data, 1, size, f);
