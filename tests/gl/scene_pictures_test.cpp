@@ -1,8 +1,8 @@
 // Pictures of the baked level 1 made by the frame function in the game's own 800 x 600 window, for a
 // person to judge: the eight monsters lit by the map's lights, a dying and a sunk corpse with the pools
 // under them, and a wall hit's mark and smoke beside a hit monster's blood, with the gun in view. Each is
-// also checked for the figures and effects being where they were put. Beside them, the frame's sky, fog
-// and ambient light, checked to the value.
+// also checked for the figures and effects being where they were put. Beside them, checked exactly: the
+// frame's sky, fog and ambient light, and the flash drawn over the effects.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -21,6 +21,7 @@
 #include "render/textures.h"
 #include "state/camera_state.h"
 #include "state/settings_state.h"
+#include "tests/support/feedback_polygons.h"
 #include "tests/support/game_frames_fixture.h"
 #include "tests/support/game_window_scope.h"
 #include "tests/support/scene_with_bloom.h"
@@ -177,6 +178,44 @@ TEST_F(ScenePicturesTest, TheSkyShowsItsPicturesAndTheLitMapGetsTheFogAndAmbient
     GLfloat ambient[4] = {0, 0, 0, 0};
     getUniform(g_lightProgram, g_glGetUniformLocationARB(g_lightProgram, "ambientColor"), ambient);
     EXPECT_EQ(std::vector<float>(ambient, ambient + 4), (std::vector<float>{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The flash is the last drawing in the world, over every effect: in the frame's polygons, told apart by
+// their alphas, a pool, a mark, blood and smoke all come before it.
+TEST_F(ScenePicturesTest, TheFlashIsDrawnOverTheEffects) {
+    const Vector3 eye(-70, 1.25f, -107), ahead(1, 0, 0.35f);
+    StandAt(eye, ahead);
+    Vector3 dir = ahead;
+    dir.Normalize();
+    const Vector3 at = eye + dir * 6, floor(at.x, 0.02f, at.z);
+    g_bloodDecals[0] = BloodDecal{floor, floor + Vector3(0, 1, 0), 0.0432f, 0};  // alpha 0.432
+    g_impactMarks[0] = ImpactMark{at, at - dir, 0, 1, 0.0321f};                  // alpha 0.321
+    g_bloodParticles[0] = EffectParticle{1, 0.777f, 0.01f, {at.x, at.y, at.z}, {}, {}, 1};
+    g_smokeParticles[0] = EffectParticle{1, 0.654f, 0.01f, {at.x, at.y, at.z}, {}, {}, 1};
+    Player& p = g_players[0];
+    p.weapon = p.shownWeapon = 2;  // a gun whose timer runs on after its trigger is let go
+    p.fireTimer = 0.02f;           // the flash's alpha is cos(20.943 x 0.02)
+    const std::vector<ColouredPolygon> frame = CatchColouredPolygons([] { Frames(1, 0); });
+    auto Where = [&](float alpha, bool last) {
+        int found = -1;
+        for (int i = 0; i < int(frame.size()) && !(found >= 0 && !last); ++i) {
+            const std::array<float, 4>& c = frame[size_t(i)].colour;
+            if (c[0] == 1 && c[1] == 1 && c[2] == 1 && std::fabs(c[3] - alpha) < 1e-4f) found = i;
+        }
+        return found;
+    };
+    const int flash = Where(0.913553f, false);
+    ASSERT_GE(flash, 0) << "the flash is drawn";
+    const struct {
+        const char* what;
+        float alpha;
+    } effects[] = {{"pool", 0.432f}, {"mark", 0.321f}, {"blood", 0.777f}, {"smoke", 0.654f}};
+    for (const auto& e : effects) {
+        const int last = Where(e.alpha, true);
+        ASSERT_GE(last, 0) << e.what << " is drawn";
+        EXPECT_LT(last, flash) << e.what;
+    }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
