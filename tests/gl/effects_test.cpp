@@ -1,10 +1,12 @@
 // The in-world effects: blood bursts and smoke spawned from their triggers into the free particles, their
-// motion, marks and pools aged, faded and laid flat, and the particle start of every window creation.
+// motion and size, marks and pools aged, faded and laid flat, blood alone seen through walls, and the
+// particle start of every window creation.
 // (Pictures of them in a level: scene_pictures_test.cpp.)
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -157,25 +159,35 @@ TEST_F(EffectsTest, AWallHitPuffsAtMostTwoSmokeParticles) {
 
 // Each frame a particle is drawn where it was, then moves by velocity / 4000 per hundredth, speeds up by
 // its acceleration and ages by its decay. A dead blood particle still moves, unseen; dead smoke rests.
+// Seen straight along z the quad is 2s wide: blood grows as it dies, s = (1.2 - life) x 0.5, smoke with
+// its hit's strength, s = 0.28 x size x (2 - life).
 TEST_F(EffectsTest, ParticlesAreDrawnWhereTheyWereThenMoveAndAge) {
     struct Case {
         bool blood;
-        float life;
+        float life, size;
         bool moves;
-    } cases[] = {{true, 0.8f, true}, {true, -0.4f, true}, {false, 0.8f, true}, {false, 0.0f, false}};
+        float half;
+    } cases[] = {{true, 0.8f, 1.0f, true, 0.2f},
+                 {true, -0.4f, 1.0f, true, 0.8f},
+                 {true, 0.3f, 2.0f, true, 0.45f},  // the size is smoke's alone
+                 {false, 0.8f, 1.5f, true, 0.504f},
+                 {false, 0.25f, 1.0f, true, 0.49f},
+                 {false, 0.0f, 1.0f, false, 0}};
     g_frameTime = 2;
+    const Vector3 eye(3, -2, 50);  // straight along +z from the particle
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.blood ? "blood" : "smoke") << " life " << c.life);
         EffectParticle& p = c.blood ? g_bloodParticles[5] : g_smokeParticles[5];
-        p = EffectParticle{1, c.life, 0.01f, {3, -2, 1}, {400, -800, 40}, {0, -2, 0}, 1.0f};
+        p = EffectParticle{1, c.life, 0.01f, {3, -2, 1}, {400, -800, 40}, {0, -2, 0}, c.size};
         const std::vector<CaughtPolygon> quads =
-            CatchPolygons([&] { c.blood ? DrawBloodBurst(eye_) : DrawImpactSmoke(eye_); });
+            CatchPolygons([&] { c.blood ? DrawBloodBurst(eye) : DrawImpactSmoke(eye); });
         EXPECT_EQ(!quads.empty(), c.moves);
         if (!quads.empty()) {
             float x, y, half;
             Span(quads, &x, &y, &half);
             EXPECT_NEAR(x, 3, 1e-3f);
             EXPECT_NEAR(y, -2, 1e-3f);
+            EXPECT_NEAR(half, c.half, 1e-3f);
         }
         const float m = c.moves ? 1.0f : 0.0f;
         EXPECT_FLOAT_EQ(p.position[0], 3 + m * 400 / 4000.0f * 2);
@@ -184,6 +196,65 @@ TEST_F(EffectsTest, ParticlesAreDrawnWhereTheyWereThenMoveAndAge) {
         EXPECT_FLOAT_EQ(p.life, c.life - m * 0.02f);
         p = EffectParticle{};
     }
+}
+
+// Blood shows through walls: it is drawn without the depth test. Smoke, marks and pools are hidden by
+// what lies in front of them; here each is drawn into a depth buffer that nothing passes. All four leave
+// the depth test on.
+TEST_F(EffectsTest, BloodShowsThroughWallsSmokeMarksAndPoolsDoNot) {
+    // One white texel for every effect texture: a quad that is drawn shows its colour.
+    const uint8_t white[3] = {255, 255, 255};
+    const GLuint plain = NearestRgbTexture(1, 1, white);
+    const int slots[] = {TgaSlot::BloodParticle, TgaSlot::Smoke, TgaSlot::ImpactMark0, TgaSlot::BloodDecal};
+    GLuint saved[4];
+    for (int k = 0; k < 4; ++k) {
+        saved[k] = g_tgaTextures[slots[k]].glName;
+        g_tgaTextures[slots[k]].glName = plain;
+    }
+    const Vector3 at(-8, -8, 0), tip(-8, -8, 1), eye(-8, -8, 50);  // window pixel (120, 120)
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        bool showsThrough;
+    } cases[] = {
+        {"blood",
+         [&] {
+             g_bloodParticles[0] = EffectParticle{1, 0.8f, 0.01f, {at.x, at.y, at.z}, {}, {}, 1};
+             DrawBloodBurst(eye);
+         },
+         true},
+        {"smoke",
+         [&] {
+             g_smokeParticles[0] = EffectParticle{1, 0.8f, 0.01f, {at.x, at.y, at.z}, {}, {}, 2};
+             DrawImpactSmoke(eye);
+         },
+         false},
+        {"mark",
+         [&] {
+             g_impactMarks[0] = ImpactMark{at, tip, 0, 2, 1.0f};
+             DrawImpactMarks();
+         },
+         false},
+        {"pool",
+         [&] {
+             g_bloodDecals[0] = BloodDecal{at, tip, 0.5f, 0};
+             DrawBloodDecals();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        glDisable(GL_LIGHTING);
+        glEnable(GL_DEPTH_TEST);
+        glClearDepth(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearDepth(1);
+        c.draw();
+        EXPECT_EQ(ReadPixel(120, 120)[0] > 150, c.showsThrough) << int(ReadPixel(120, 120)[0]);
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    }
+    for (int k = 0; k < 4; ++k) g_tgaTextures[slots[k]].glName = saved[k];
+    glDeleteTextures(1, &plain);
 }
 
 // A mark ages by 0.001 a hundredth (10 s): opaque until its life is down to 0.1, then fading with it. The

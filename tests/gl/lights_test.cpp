@@ -1,5 +1,6 @@
 // The dynamic lights against the light program: which lights fill the four slots, what reaches the
-// program, the fixed material, and the halo quads (read back with GL's feedback mode).
+// program and the fixed material (read back by the uniforms' names in the shaders), and the halo quads
+// (read back with GL's feedback mode).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,15 +57,16 @@ protected:
             l.focus = 5;
         }
     }
-    static std::vector<float> Uniform(GLhandleARB program, int location, int size) {
+    // A uniform of the running light program, looked up by the name its shaders give it.
+    static std::vector<float> Uniform(const char* name, int size) {
         std::vector<float> v(16, -99);
-        getUniform_(program, location, v.data());
+        getUniform_(g_lightProgram, g_glGetUniformLocationARB(g_lightProgram, name), v.data());
         v.resize(size);
         return v;
     }
-    static int UniformInt(GLhandleARB program, int location) {
+    static int UniformInt(const char* name) {
         GLint v[16] = {-99};
-        getUniformInt_(program, location, v);
+        getUniformInt_(g_lightProgram, g_glGetUniformLocationARB(g_lightProgram, name), v);
         return v[0];
     }
 
@@ -118,32 +120,51 @@ TEST_F(LightsTest, TheNearestLightsInFrontOrCloseByFillTheFourSlots) {
     EXPECT_EQ(g_dynamicLights[0].headingDelta, 1.7f);
 }
 
+// Each slot reaches the program under its own names, moved into the space of an object that stands 100
+// along x: positions with w = 1, directions turned only (here not at all), the eye too; colours with
+// alpha 1 and the focus as they are.
 TEST_F(LightsTest, TheSelectionAndTheMoveReachTheProgram) {
-    SetLights({{10, 15, 0}, {20, 16, 5}});
-    g_dynamicLights[1].color[1] = 0.5f;
-    g_dynamicLights[1].focus = 9;
+    // Nearest first from the camera at (1, 2, 3); the last is behind the view but near enough.
+    SetLights({{10, 15, 0}, {20, 16, 5}, {30, 17, -5}, {-35, 18, 0}});
+    const float directions[4][3] = {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0.6f, -0.8f}};
+    const float colors[4][3] = {{1, 1, 1}, {1, 0.5f, 1}, {0.25f, 1, 1}, {1, 1, 0.75f}};
+    const int focus[4] = {5, 9, 3, 7};
+    for (int i = 0; i < 4; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            g_dynamicLights[i].direction[c] = directions[i][c];
+            g_dynamicLights[i].color[c] = colors[i][c];
+        }
+        g_dynamicLights[i].focus = focus[i];
+    }
     g_cameraPos = Vector3(1, 2, 3);
     SelectNearestLights();
     for (float& v : g_inverseModelview) v = 0;
     for (int i = 0; i < 16; i += 5) g_inverseModelview[i] = 1;
-    g_inverseModelview[12] = 100;  // the object stands 100 along x
+    g_inverseModelview[12] = 100;
     TransformLightsToObjectSpace();
     UploadLightUniforms();
 
-    const GLhandleARB p = g_lightProgram;
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::LightPos], 4), (std::vector<float>{-90, 15, 0, 1}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::Light2Pos], 4), (std::vector<float>{-80, 16, 5, 1}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::Light3Pos], 4), (std::vector<float>{-100, -10000, 0, 1}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::Light5Pos], 4), (std::vector<float>{500, 600, 0, 1}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::LightOri], 3), (std::vector<float>{0, -1, 0}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::CameraOri], 3), (std::vector<float>{-99, 2, 3}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::LightColor], 4), (std::vector<float>{1, 1, 1, 1}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::Light2Color], 4), (std::vector<float>{1, 0.5f, 1, 1}));
-    const std::vector<float> fill = Uniform(p, g_lightUniforms[LightUniform::Light5Color], 4);
-    EXPECT_EQ(fill, (std::vector<float>{0.35f, 0.35f, 0.4f, 1}));
-    EXPECT_EQ(UniformInt(p, g_lightUniforms[LightUniform::LightFocus]), 5);
-    EXPECT_EQ(UniformInt(p, g_lightUniforms[LightUniform::Light2Focus]), 9);
-    EXPECT_EQ(UniformInt(p, g_lightUniforms[LightUniform::Decal]), 0);
+    const struct {
+        const char *pos, *ori, *color, *focus;
+        std::vector<float> position, direction, colour;
+        int focusValue;
+    } slots[] = {
+        {"lightPos", "lightOri", "lightColor", "lightFocus", {-90, 15, 0, 1}, {0, -1, 0}, {1, 1, 1, 1}, 5},
+        {"light2Pos", "light2Ori", "light2Color", "light2Focus", {-80, 16, 5, 1}, {1, 0, 0}, {1, 0.5f, 1, 1}, 9},
+        {"light3Pos", "light3Ori", "light3Color", "light3Focus", {-70, 17, -5, 1}, {0, 0, 1}, {0.25f, 1, 1, 1}, 3},
+        {"light4Pos", "light4Ori", "light4Color", "light4Focus", {-135, 18, 0, 1}, {0, 0.6f, -0.8f}, {1, 1, 0.75f, 1}, 7},
+    };
+    for (const auto& slot : slots) {
+        SCOPED_TRACE(slot.pos);
+        EXPECT_EQ(Uniform(slot.pos, 4), slot.position);
+        EXPECT_EQ(Uniform(slot.ori, 3), slot.direction);
+        EXPECT_EQ(Uniform(slot.color, 4), slot.colour);
+        EXPECT_EQ(UniformInt(slot.focus), slot.focusValue);
+    }
+    EXPECT_EQ(Uniform("light5Pos", 4), (std::vector<float>{500, 600, 0, 1}));
+    EXPECT_EQ(Uniform("light5Color", 4), (std::vector<float>{0.35f, 0.35f, 0.4f, 1}));
+    EXPECT_EQ(Uniform("cameraOri", 3), (std::vector<float>{-99, 2, 3}));
+    EXPECT_EQ(UniformInt("decal"), 0);
 }
 
 TEST_F(LightsTest, TheFixedMaterialIsSetOnlyWhileTheLightProgramIsInUse) {
@@ -156,23 +177,25 @@ TEST_F(LightsTest, TheFixedMaterialIsSetOnlyWhileTheLightProgramIsInUse) {
     Ms3dModel model;
     ASSERT_TRUE(model.Parse(bytes.data(), bytes.size()));
 
-    const GLhandleARB p = g_lightProgram;
-    g_glUniform4fARB(g_lightUniforms[LightUniform::MatAmbient], 9, 9, 9, 9);
+    const char* const material[] = {"matAmbient", "matDiffuse", "matSpecular", "emissive"};
+    auto Location = [](const char* name) { return g_glGetUniformLocationARB(g_lightProgram, name); };
+    for (const char* name : material) g_glUniform4fARB(Location(name), 9, 9, 9, 9);
+    g_glUniform1fARB(Location("shininess"), 9);
     g_glUseProgramObjectARB(0);
     model.DrawLit();  // as the prizes are drawn
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     g_glUseProgramObjectARB(g_blurProgram);
     model.DrawLit();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::MatAmbient], 4), (std::vector<float>{9, 9, 9, 9}));
+    EXPECT_EQ(Uniform("matAmbient", 4), (std::vector<float>{9, 9, 9, 9}));
 
     g_glUseProgramObjectARB(g_lightProgram);
     model.DrawLit();
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::MatAmbient], 4), (std::vector<float>{0.25f, 0.25f, 0.25f, 1}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::MatDiffuse], 4), (std::vector<float>{1, 1, 1, 1}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::MatSpecular], 4), (std::vector<float>{0, 0, 0, 1}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::Emissive], 4), (std::vector<float>{0, 0, 0, 1}));
-    EXPECT_EQ(Uniform(p, g_lightUniforms[LightUniform::Shininess], 1), (std::vector<float>{0}));
+    EXPECT_EQ(Uniform("matAmbient", 4), (std::vector<float>{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_EQ(Uniform("matDiffuse", 4), (std::vector<float>{1, 1, 1, 1}));
+    EXPECT_EQ(Uniform("matSpecular", 4), (std::vector<float>{0, 0, 0, 1}));
+    EXPECT_EQ(Uniform("emissive", 4), (std::vector<float>{0, 0, 0, 1}));
+    EXPECT_EQ(Uniform("shininess", 1), (std::vector<float>{0}));
 }
 
 namespace {

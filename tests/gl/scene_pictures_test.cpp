@@ -1,7 +1,8 @@
 // Pictures of the baked level 1 made by the frame function in the game's own 800 x 600 window, for a
 // person to judge: the eight monsters lit by the map's lights, a dying and a sunk corpse with the pools
 // under them, and a wall hit's mark and smoke beside a hit monster's blood, with the gun in view. Each is
-// also checked for the figures and effects being where they were put.
+// also checked for the figures and effects being where they were put. Beside them, checked exactly: the
+// frame's sky, fog and ambient light, and the flash drawn over the effects.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -10,11 +11,17 @@
 #include <string>
 
 #include "platform/random.h"
+#include "platform/win32.h"
 #include "render/effects.h"
+#include "render/lights.h"
 #include "render/mdl_model.h"
 #include "render/monster_drawing.h"
+#include "render/renderer.h"
+#include "render/shader_programs.h"
+#include "render/textures.h"
 #include "state/camera_state.h"
 #include "state/settings_state.h"
+#include "tests/support/feedback_polygons.h"
 #include "tests/support/game_frames_fixture.h"
 #include "tests/support/game_window_scope.h"
 #include "tests/support/scene_with_bloom.h"
@@ -101,7 +108,8 @@ protected:
 };
 }  // namespace
 
-// Each monster is drawn where it stands: its torso covers what the empty level shows there.
+// Each monster is drawn where it stands, lit by the map's lights moved into its own space: its torso
+// covers what the empty level shows there, and is far brighter than with the map's lights taken away.
 TEST_F(ScenePicturesTest, TheEightMonstersLitByTheMapsLights) {
     const Vector3 eye(-70, 1.25f, -107), ahead(1, 0, 0.35f);
     StandAt(eye, ahead);
@@ -115,13 +123,99 @@ TEST_F(ScenePicturesTest, TheEightMonstersLitByTheMapsLights) {
     }
     Frames(1, 0);
     const std::vector<uint8_t> frame = ReadFrame(800, 600);
+    SavePicture("scene_eight_monsters");
+    // The same monsters without the map's lights: the fill light and the ambient alone.
+    const int32_t lightCount = g_dynamicLightCount;
+    g_dynamicLightCount = 0;
+    Frames(1, 0);
+    const std::vector<uint8_t> unlit = ReadFrame(800, 600);
+    g_dynamicLightCount = lightCount;
     for (int i = 0; i < 8; ++i) {
         int x = 0, y = 0;
         ASSERT_TRUE(Project(g_monsters[i].body->GetPosition() + Vector3(0, 0.6f, 0), &x, &y));
-        const uint8_t *a = Pixel(frame, x, y), *b = Pixel(empty, x, y);
+        const uint8_t *a = Pixel(frame, x, y), *b = Pixel(empty, x, y), *u = Pixel(unlit, x, y);
         EXPECT_GT(std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]), 30) << i;
+        const int litSum = a[0] + a[1] + a[2], unlitSum = u[0] + u[1] + u[2];
+        EXPECT_GT(litSum, unlitSum + unlitSum / 2 + 3) << i;
     }
-    SavePicture("scene_eight_monsters");
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The sky shows its own pictures: drawn with the fog off (so far away the fog would cover it whole) and
+// without the light program. The lit map's shaders get the game's fog, GL_EXP2 of density 0.0045 in
+// 0.15 grey, and its ambient light, 0.25 grey.
+TEST_F(ScenePicturesTest, TheSkyShowsItsPicturesAndTheLitMapGetsTheFogAndAmbient) {
+    // One colour on all five faces, unlike the fog's.
+    const uint8_t skyColour[3] = {40, 200, 90};
+    const GLuint plain = NearestRgbTexture(1, 1, skyColour);
+    GLuint saved[5];
+    for (int face = 0; face < 5; ++face) {
+        saved[face] = g_bmpTextures[BmpSlot::SkyBack + face];
+        g_bmpTextures[BmpSlot::SkyBack + face] = plain;
+    }
+    StandAt(Vector3(-70, 1.25f, -107), Vector3(0.2f, 1, 0.1f));  // looking up into the sky
+    Frames(1, 0);
+    std::vector<uint8_t> scene(800 * 600 * 4);
+    glBindTexture(GL_TEXTURE_2D, g_sceneTexture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, scene.data());
+    for (int face = 0; face < 5; ++face) g_bmpTextures[BmpSlot::SkyBack + face] = saved[face];
+    glDeleteTextures(1, &plain);
+    int sky = 0;
+    for (size_t i = 0; i < scene.size(); i += 4)
+        sky += scene[i] == skyColour[0] && scene[i + 1] == skyColour[1] && scene[i + 2] == skyColour[2];
+    EXPECT_GT(sky, 800 * 600 / 4) << "pixels of the sky's own colour";
+
+    GLint mode = 0;
+    glGetIntegerv(GL_FOG_MODE, &mode);
+    EXPECT_EQ(mode, GL_EXP2);
+    GLfloat density = 0, colour[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_FOG_DENSITY, &density);
+    glGetFloatv(GL_FOG_COLOR, colour);
+    EXPECT_EQ(density, 0.0045f);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(colour[c], 0.15f) << c;
+    const auto getUniform = reinterpret_cast<PFNGLGETUNIFORMFVARBPROC>(wglGetProcAddress("glGetUniformfvARB"));
+    GLfloat ambient[4] = {0, 0, 0, 0};
+    getUniform(g_lightProgram, g_glGetUniformLocationARB(g_lightProgram, "ambientColor"), ambient);
+    EXPECT_EQ(std::vector<float>(ambient, ambient + 4), (std::vector<float>{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The flash is the last drawing in the world, over every effect: in the frame's polygons, told apart by
+// their alphas, a pool, a mark, blood and smoke all come before it.
+TEST_F(ScenePicturesTest, TheFlashIsDrawnOverTheEffects) {
+    const Vector3 eye(-70, 1.25f, -107), ahead(1, 0, 0.35f);
+    StandAt(eye, ahead);
+    Vector3 dir = ahead;
+    dir.Normalize();
+    const Vector3 at = eye + dir * 6, floor(at.x, 0.02f, at.z);
+    g_bloodDecals[0] = BloodDecal{floor, floor + Vector3(0, 1, 0), 0.0432f, 0};  // alpha 0.432
+    g_impactMarks[0] = ImpactMark{at, at - dir, 0, 1, 0.0321f};                  // alpha 0.321
+    g_bloodParticles[0] = EffectParticle{1, 0.777f, 0.01f, {at.x, at.y, at.z}, {}, {}, 1};
+    g_smokeParticles[0] = EffectParticle{1, 0.654f, 0.01f, {at.x, at.y, at.z}, {}, {}, 1};
+    Player& p = g_players[0];
+    p.weapon = p.shownWeapon = 2;  // a gun whose timer runs on after its trigger is let go
+    p.fireTimer = 0.02f;           // the flash's alpha is cos(20.943 x 0.02)
+    const std::vector<ColouredPolygon> frame = CatchColouredPolygons([] { Frames(1, 0); });
+    auto Where = [&](float alpha, bool last) {
+        int found = -1;
+        for (int i = 0; i < int(frame.size()) && !(found >= 0 && !last); ++i) {
+            const std::array<float, 4>& c = frame[size_t(i)].colour;
+            if (c[0] == 1 && c[1] == 1 && c[2] == 1 && std::fabs(c[3] - alpha) < 1e-4f) found = i;
+        }
+        return found;
+    };
+    const int flash = Where(0.913553f, false);
+    ASSERT_GE(flash, 0) << "the flash is drawn";
+    const struct {
+        const char* what;
+        float alpha;
+    } effects[] = {{"pool", 0.432f}, {"mark", 0.321f}, {"blood", 0.777f}, {"smoke", 0.654f}};
+    for (const auto& e : effects) {
+        const int last = Where(e.alpha, true);
+        ASSERT_GE(last, 0) << e.what << " is drawn";
+        EXPECT_LT(last, flash) << e.what;
+    }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

@@ -1,5 +1,5 @@
 // The gun in view as the game frame draws it: the flash on each baked gun's muzzle, the recoil window,
-// the modelview left as it was found, LAN weapon numbers outside the tables, and pictures of the four
+// the sway, drop and kick of the model, each gun's animation rate, the modelview left as it was found, LAN weapon numbers outside the tables, and pictures of the four
 // guns at 800 x 600.
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -35,17 +35,17 @@ protected:
         return GunView{1.0f, fireTimer, weapon, weapon, 0, bobPhase};
     }
 
-    // Eye space straight onto a 400 x 400 viewport: x and y from -2 to 2, z from 10 to -10.
-    static void LookAtEyeSpace() {
+    // Eye space straight onto a 400 x 400 viewport: x and y from -half to half, z from depth to -depth.
+    static void LookAtEyeSpace(float half = 2, float depth = 10) {
         glViewport(0, 0, 400, 400);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        glOrtho(-2, 2, -2, 2, -10, 10);
+        glOrtho(-half, half, -half, half, -depth, depth);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
     }
-    static std::array<float, 3> ToEye(const std::array<float, 3>& window) {
-        return {window[0] / 100 - 2, window[1] / 100 - 2, (0.5f - window[2]) * 20};
+    static std::array<float, 3> ToEye(const std::array<float, 3>& window, float half = 2, float depth = 10) {
+        return {window[0] * half / 200 - half, window[1] * half / 200 - half, (0.5f - window[2]) * 2 * depth};
     }
 
     static void ModelviewInto(float m[16]) { glGetFloatv(GL_MODELVIEW_MATRIX, m); }
@@ -119,6 +119,70 @@ TEST_F(WeaponViewTest, TheRecoilWindowSetsThePhaseAndTheFlashAlpha) {
         EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
         EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    }
+}
+
+// From the gun at rest (bob 0, not lowered, no kick), every corner of the model moves by one offset: the
+// walk bob sways it by (cos(bob) x 0.05 - 0.05, sin(2 bob) x 0.02, 0), a raise offset drops it by 1.8 per
+// unit, and the recoil phase kicks it by sin(phase) x (0, 0.02, 0.05). Inside the window the phase is
+// 20.943 fireTimer first; outside it keeps the last shot's.
+TEST_F(WeaponViewTest, TheGunSwaysDropsAndKicksByItsOffsets) {
+    // Wide enough that no corner of a lowered gun leaves the view.
+    LookAtEyeSpace(20, 50);
+    auto Corners = [](const GunView& gun, float recoil) {
+        std::vector<std::array<float, 3>> eye;
+        for (const CaughtPolygon& p : CatchPolygons([&] { DrawWeaponViewModel(gun, &recoil, g_weaponViewModels); }))
+            for (const auto& c : p) eye.push_back(ToEye(c, 20, 50));
+        return eye;
+    };
+    struct Case {
+        const char* what;
+        float bobPhase, raiseOffset, fireTimer, recoilBefore;
+        float dx, dy, dz;
+    } cases[] = {
+        {"walk bob 1.3", 1.3f, 0, 1.0f, 0, -0.0366251f, 0.0103100f, 0},
+        {"walk bob 4", 4.0f, 0, 1.0f, 0, -0.0826822f, 0.0197872f, 0},
+        {"lowered by a switch", 0, -0.25f, 1.0f, 0, 0, -0.45f, 0},
+        {"half way back up", 0, -0.1f, 1.0f, 0, 0, -0.18f, 0},
+        {"the kick kept between shots", 0, 0, 1.0f, 1.2f, 0, 0.0186408f, 0.0466020f},
+        {"50 ms after a shot", 0, 0, 0.05f, 0, 0, 0.0173200f, 0.0433001f},
+    };
+    for (int w = 0; w < kGunCount; ++w) {
+        g_weaponViewModels[w].SelectSequence(WeaponSequence::Idle);
+        const std::vector<std::array<float, 3>> rest = Corners(GunView{1.0f, 1.0f, w, w, 0, 0}, 0);
+        ASSERT_GT(rest.size(), 30u);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "weapon " << w << ", " << c.what);
+            const std::vector<std::array<float, 3>> moved =
+                Corners(GunView{1.0f, c.fireTimer, w, w, c.raiseOffset, c.bobPhase}, c.recoilBefore);
+            ASSERT_EQ(moved.size(), rest.size());
+            float worst[3] = {0, 0, 0};
+            const float expected[3] = {c.dx, c.dy, c.dz};
+            for (size_t i = 0; i < rest.size(); ++i)
+                for (int a = 0; a < 3; ++a)
+                    worst[a] = std::max(worst[a], std::fabs(moved[i][a] - rest[i][a] - expected[a]));
+            for (int a = 0; a < 3; ++a) EXPECT_LT(worst[a], 2e-4f) << "axis " << a;
+        }
+    }
+}
+
+// Each gun's animation runs at its own rate in model seconds per hundredth of a second, 0.015, 0.009,
+// 0.0077 and 0.009, taken by the gun on screen: during a switch the old gun shows at its own rate.
+TEST_F(WeaponViewTest, EachGunAnimatesAtItsOwnRate) {
+    const float rates[kGunCount] = {0.015f, 0.009f, 0.0077f, 0.009f};
+    g_frameTime = 4;
+    for (int shown = 0; shown < kGunCount; ++shown) {
+        SCOPED_TRACE(testing::Message() << "shown weapon " << shown);
+        MdlModel& model = g_weaponViewModels[shown];
+        model.SelectSequence(g_weaponShotEffects[shown].fireSequence);
+        model.frame = 0.5f;
+        MdlModel expected = model;
+        expected.StepAnimation(rates[shown] * 4, true);
+        ASSERT_GT(expected.frame, 0.6f) << "the sequence runs";
+        const GunView gun{1.0f, 1.0f, (shown + 1) % kGunCount, shown, 0, 0};
+        float recoil = 0;
+        DrawWeaponViewModel(gun, &recoil, g_weaponViewModels);
+        EXPECT_FLOAT_EQ(model.frame, expected.frame);
     }
 }
 

@@ -8,3 +8,11 @@
 typedef std::vector<std::array<float, 3>> CaughtPolygon;
 
 std::vector<CaughtPolygon> CatchPolygons(const std::function<void()>& draw);
+
+// A caught polygon with the RGBA colour of its first corner as lighting left it (before fog), in the
+// order drawn: drawings with colours of their own can be told apart in a whole frame.
+struct ColouredPolygon {
+    CaughtPolygon corners;
+    std::array<float, 4> colour;
+};
+std::vector<ColouredPolygon> CatchColouredPolygons(const std::function<void()>& draw);
