@@ -1,10 +1,11 @@
 // The bloom chain in the game's own window: its targets against those of the window copies, at each
-// resolution, with framebuffer objects and without; a black scene's glow; the tone keys beyond their
-// sensible range; and a GL without a second texture unit.
+// resolution, with framebuffer objects and without; a black scene's glow; an even glow and the tone keys
+// beyond their sensible range; and a GL without a second texture unit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/win32.h"
@@ -158,6 +159,13 @@ protected:
             if (i % 4 != 3) largest = std::max<int>(largest, rgba[i]);
         return largest;
     }
+    // How far the colour channels of an RGBA target stray from one RGB level at the most.
+    static int LargestDeparture(const std::vector<uint8_t>& rgba, const uint8_t* level) {
+        int largest = 0;
+        for (size_t i = 0; i < rgba.size(); ++i)
+            if (i % 4 != 3) largest = std::max(largest, std::abs(rgba[i] - level[i % 4]));
+        return largest;
+    }
     // The mean of one colour channel over a rectangle of a 256 x 256 RGBA target, in texels.
     static double Mean(const std::vector<uint8_t>& rgba, int x0, int y0, int x1, int y1) {
         double sum = 0;
@@ -274,6 +282,19 @@ TEST_F(PostProcessTest, ToneKeysBeyondTheirRangeGiveNoGlowOrAnEvenOne) {
         EXPECT_LE(Largest(bloom), k.most);
         EXPECT_EQ(Mean(bloom, 200, 4, 252, 60), 0.0) << "the black block stays black";
 
+        // An evenly lit scene glows evenly: the tone pass gives one level all over the target, and the
+        // blur passes keep it there, moving light about without adding or losing any.
+        Blacken(g_luminanceTexture);
+        glClearColor(0.9f, 0.75f, 0.6f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0);
+        CopyFrameToSceneTexture();
+        RunPostProcessPass(PostPassKind::Hdr, 0);
+        const std::vector<uint8_t> toned = Pixels(g_bloomTexture);
+        for (uint32_t pass = 1; pass <= 4; ++pass) RunPostProcessPass(PostPassKind::Blur, pass);
+        const uint8_t* level = &toned[(128 * 256 + 128) * 4];
+        EXPECT_LE(LargestDeparture(toned, level), 1) << "the tone pass";
+        EXPECT_LE(LargestDeparture(Pixels(g_bloomTexture), level), 1) << "the blur passes";
     }
 }
 
