@@ -1,10 +1,11 @@
 // The render targets, the scene copy and the tone and blur passes of the bloom.
 //
-// On a software rasteriser every pass that reads what the one before it wrote waits for that drawing,
-// whether the pixels travel by copy or by render target; what costs on top is the copying and the
-// clearing. So the frame is copied into storage made once, and each pass draws straight into a spare
-// 256 x 256 target that then trades names with g_bloomTexture: after every pass g_bloomTexture holds that
-// pass's result, as if the window's corner had been copied into it, without a copy or a full-window clear.
+// Each pass draws a 256 x 256 quad whose result g_bloomTexture then holds. Where the GL has framebuffer
+// objects the pass draws straight into a spare 256 x 256 target that then trades names with
+// g_bloomTexture: on a software rasteriser this spares the copy and the full-window clear of every pass
+// (each pass waits for the drawing before it either way). Without them the pass draws into the window's
+// lower left corner, after clearing the window, and copies that corner into the target. Both give the
+// same pixels; which one runs is chosen once per context, when the targets are made.
 #include "render/post_process.h"
 
 #include <GL/gl.h>
@@ -34,6 +35,9 @@ PFNGLBINDFRAMEBUFFERPROC s_glBindFramebuffer = nullptr;
 PFNGLFRAMEBUFFERTEXTURE2DPROC s_glFramebufferTexture2D = nullptr;
 PFNGLCHECKFRAMEBUFFERSTATUSPROC s_glCheckFramebufferStatus = nullptr;
 
+// Where the passes draw, chosen by CreateRenderTargets.
+enum class PassTarget { WindowCorner, SpareTexture };
+PassTarget s_passTarget = PassTarget::WindowCorner;
 GLuint s_passFramebuffer = 0;
 GLuint s_spareBloomTexture = 0;  // what the next pass draws into
 
@@ -121,56 +125,15 @@ struct BoundFramebuffers {
         s_glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
     }
 };
-}  // namespace
 
-bool CreateRenderTargets() {
-    g_sceneTexture = CreateRenderTarget(g_screenWidth, g_screenHeight, GL_RGBA, nullptr);
-    g_bloomTexture = CreateRenderTarget(kBloomSize, kBloomSize, GL_RGBA, nullptr);
-    // The first tone pass reads the luminance of a frame that never was: black.
-    const std::vector<uint8_t> black(kBloomSize * kBloomSize, 0);
-    g_luminanceTexture = CreateRenderTarget(kBloomSize, kBloomSize, GL_LUMINANCE, black.data());
-
-    if (!FetchFramebufferEntryPoints()) return false;
-    s_spareBloomTexture = CreateRenderTarget(kBloomSize, kBloomSize, GL_RGBA, nullptr);
-    const BoundFramebuffers bound;
-    s_glGenFramebuffers(1, &s_passFramebuffer);
-    s_glBindFramebuffer(GL_FRAMEBUFFER, s_passFramebuffer);
-    s_glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s_spareBloomTexture, 0);
-    const bool complete = s_glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    bound.Restore();
-    return complete;
-}
-
-void CopyFrameToSceneTexture() {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, g_sceneTexture);
-    int width, height;
-    if (!WindowSize(g_resolutionIndex, width, height)) return;
-    GLint storedWidth = 0, storedHeight = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &storedWidth);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &storedHeight);
-    if (storedWidth == width && storedHeight == height)
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
-    else
-        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, width, height, 0);
-}
-
-void RunPostProcessPass(int32_t kind, uint32_t pass) {
-    // The window keeps its picture for the head-up display to cover, but not its depths, which would
-    // hide the display's quads.
-    glClear(GL_DEPTH_BUFFER_BIT);
-    const BoundFramebuffers bound;
-    s_glBindFramebuffer(GL_FRAMEBUFFER, s_passFramebuffer);
-    s_glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s_spareBloomTexture, 0);
-    glPushAttrib(GL_VIEWPORT_BIT);
-    glViewport(0, 0, kBloomSize, kBloomSize);
+// The pass's quad over the lower left 256 x 256 pixels of what is bound for drawing, in a projection of
+// width x height pixels (none when they are 0).
+void DrawPassQuad(int32_t kind, uint32_t pass, int width, int height) {
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    // Target pixels are window pixels: the same quad covers the same pixels as in the window's corner.
-    int width, height;
-    if (WindowSize(g_resolutionIndex, width, height)) glOrtho(0, kBloomSize, 0, kBloomSize, -1, 1);
+    if (width > 0 && height > 0) glOrtho(0, width, 0, height, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glColor4f(1, 1, 1, 1);
 
@@ -188,18 +151,86 @@ void RunPostProcessPass(int32_t kind, uint32_t pass) {
     glEnd();
     g_glUseProgramObjectARB(0);
 
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void RunPassIntoSpareTexture(int32_t kind, uint32_t pass) {
+    // The window keeps its picture for the head-up display to cover, but not its depths, which would
+    // hide the display's quads.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const BoundFramebuffers bound;
+    s_glBindFramebuffer(GL_FRAMEBUFFER, s_passFramebuffer);
+    s_glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s_spareBloomTexture, 0);
+    glPushAttrib(GL_VIEWPORT_BIT);
+    glViewport(0, 0, kBloomSize, kBloomSize);
+    // Target pixels are window pixels: the same quad covers the same pixels as in the window's corner.
+    int width, height;
+    const int extent = WindowSize(g_resolutionIndex, width, height) ? kBloomSize : 0;
+    DrawPassQuad(kind, pass, extent, extent);
     std::swap(g_bloomTexture, s_spareBloomTexture);
     if (kind == PostPassKind::Blur && pass == 2) {
         glBindTexture(GL_TEXTURE_2D, g_luminanceTexture);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kBloomSize, kBloomSize);
     }
     glBindTexture(GL_TEXTURE_2D, g_bloomTexture);
-    if (kind == PostPassKind::Hdr) ReleaseSecondUnit();
-
     glPopAttrib();
     bound.Restore();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+}
+
+void RunPassInWindowCorner(int32_t kind, uint32_t pass) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    int width = 0, height = 0;  // an unknown resolution index leaves no projection
+    WindowSize(g_resolutionIndex, width, height);
+    DrawPassQuad(kind, pass, width, height);
+    glBindTexture(GL_TEXTURE_2D, g_bloomTexture);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, kBloomSize, kBloomSize, 0);
+    if (kind == PostPassKind::Blur && pass == 2) {
+        glBindTexture(GL_TEXTURE_2D, g_luminanceTexture);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, 0, 0, kBloomSize, kBloomSize, 0);
+    }
+}
+}  // namespace
+
+void CreateRenderTargets() {
+    g_sceneTexture = CreateRenderTarget(g_screenWidth, g_screenHeight, GL_RGBA, nullptr);
+    g_bloomTexture = CreateRenderTarget(kBloomSize, kBloomSize, GL_RGBA, nullptr);
+    // The first tone pass reads the luminance of a frame that never was: black.
+    const std::vector<uint8_t> black(kBloomSize * kBloomSize, 0);
+    g_luminanceTexture = CreateRenderTarget(kBloomSize, kBloomSize, GL_LUMINANCE, black.data());
+
+    s_passTarget = PassTarget::WindowCorner;
+    if (!FetchFramebufferEntryPoints()) return;
+    s_spareBloomTexture = CreateRenderTarget(kBloomSize, kBloomSize, GL_RGBA, nullptr);
+    const BoundFramebuffers bound;
+    s_glGenFramebuffers(1, &s_passFramebuffer);
+    s_glBindFramebuffer(GL_FRAMEBUFFER, s_passFramebuffer);
+    s_glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s_spareBloomTexture, 0);
+    if (s_glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        s_passTarget = PassTarget::SpareTexture;
+    bound.Restore();
+}
+
+void CopyFrameToSceneTexture() {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, g_sceneTexture);
+    int width, height;
+    if (!WindowSize(g_resolutionIndex, width, height)) return;
+    GLint storedWidth = 0, storedHeight = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &storedWidth);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &storedHeight);
+    if (storedWidth == width && storedHeight == height)
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    else
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, width, height, 0);
+}
+
+void RunPostProcessPass(int32_t kind, uint32_t pass) {
+    if (s_passTarget == PassTarget::SpareTexture)
+        RunPassIntoSpareTexture(kind, pass);
+    else
+        RunPassInWindowCorner(kind, pass);
+    if (kind == PostPassKind::Hdr) ReleaseSecondUnit();
 }

@@ -9,9 +9,10 @@ namespace PostPassKind {
 enum : int32_t { Blur = 2, Hdr = 3 };
 }
 
-// Makes g_sceneTexture at g_screenWidth x g_screenHeight, g_bloomTexture, a black g_luminanceTexture and
-// what the passes draw with; false when the GL has no framebuffer objects.
-bool CreateRenderTargets();
+// Makes g_sceneTexture at g_screenWidth x g_screenHeight, g_bloomTexture and a black g_luminanceTexture,
+// and chooses for this context where the passes draw: into a spare target where the GL has framebuffer
+// objects, into the window's corner otherwise.
+void CreateRenderTargets();
 // Copies the frame at the size of g_resolutionIndex into g_sceneTexture (another index copies nothing).
 void CopyFrameToSceneTexture();
 // One pass: Hdr reads the scene and the last luminance, Blur the bloom target; passes 1 and 3 blur

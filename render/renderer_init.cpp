@@ -131,7 +131,7 @@ int32_t InitRenderer() {
     g_screenState = ScreenId::MainMenu;
     g_levelNumber = 1;
 
-    if (!CreateRenderTargets()) return 0;
+    CreateRenderTargets();
     ResetEffectParticles();
 
     return BuildShaderPrograms() ? 1 : 0;

@@ -1,7 +1,8 @@
 // Pictures of the running game for a person to judge (build/test-pictures/), made by the frame function
 // in the game's own 800 x 600 window: the lit maps from two spawn points each, the halos and the sky.
 // Each picture is the scene texture with the bloom added, as the head-up display shows them; the checks
-// keep the picture readable: no GL error, neither black nor blown out.
+// keep the picture readable: no GL error, neither black nor blown out. And a game frame is the same
+// whether the GL offers framebuffer objects or not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/game_window_scope.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/new_test_process.h"
 #include "tests/support/scene_with_bloom.h"
 #include "world/game_mode.h"
 #include "world/level.h"
@@ -116,6 +118,22 @@ protected:
         EXPECT_GT(brightest, 10) << "no glow";
         EXPECT_LT(brightest, 128) << "glaring glow";
     }
+
+    // What the game window shows after a few game frames on map 1 from its first spawn point, the head-up
+    // display over the scene and its glow; empty when the window cannot be made.
+    static std::vector<uint8_t> GameFrame() {
+        GameWindowScope window(1);
+        EXPECT_TRUE(window.made) << "the game window and its renderer";
+        if (!window.made) return {};
+        FinishLoading();
+        StartLevel(1);
+        const float* at = g_spawnPoints[0].position;
+        Place(Vector3(at[0], at[1], at[2]), Vector3(-at[0], 0, -at[2]));
+        Frames(5);
+        std::vector<uint8_t> frame = ReadFrame(800, 600);
+        UnloadLevel();
+        return frame;
+    }
 };
 }  // namespace
 
@@ -165,6 +183,17 @@ TEST_F(GamePictureTest, TheHalosAndTheSky) {
     EXPECT_LT(sky.darkShare, 0.2);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     UnloadLevel();
+}
+
+TEST_F(GamePictureTest, WithoutFramebufferObjectsTheGameStartsAndShowsTheSameFrame) {
+    const std::vector<uint8_t> with = MadeInNewProcess(FramebufferObjects::Offered, GameFrame);
+    const std::vector<uint8_t> without = MadeInNewProcess(FramebufferObjects::Hidden, GameFrame);
+    ASSERT_EQ(with.size(), 800u * 600 * 4);
+    ASSERT_EQ(without.size(), with.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < with.size(); ++i) differing += with[i] != without[i];
+    EXPECT_EQ(differing, 0u) << "of " << with.size() << " bytes";
+    EXPECT_GT(Measure(with).mean, 45) << "a frame to compare";
 }
 
 TEST_F(GamePictureTest, TheLoadingPicture) {

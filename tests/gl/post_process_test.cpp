@@ -1,10 +1,11 @@
-// The bloom chain in the game's own window: its targets against those of the window copies the chain
-// replaces, at each resolution; a black scene's glow; the tone keys beyond their sensible range; and a
-// GL without a second texture unit.
+// The bloom chain in the game's own window: its targets against those of the window copies, at each
+// resolution, with framebuffer objects and without; a black scene's glow; an even glow and the tone keys
+// beyond their sensible range; and a GL without a second texture unit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/win32.h"
@@ -15,6 +16,7 @@
 #include "state/tone_state.h"
 #include "tests/support/game_window_scope.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/new_test_process.h"
 
 namespace {
 class PostProcessTest : public GlTest {
@@ -157,6 +159,13 @@ protected:
             if (i % 4 != 3) largest = std::max<int>(largest, rgba[i]);
         return largest;
     }
+    // How far the colour channels of an RGBA target stray from one RGB level at the most.
+    static int LargestDeparture(const std::vector<uint8_t>& rgba, const uint8_t* level) {
+        int largest = 0;
+        for (size_t i = 0; i < rgba.size(); ++i)
+            if (i % 4 != 3) largest = std::max(largest, std::abs(rgba[i] - level[i % 4]));
+        return largest;
+    }
     // The mean of one colour channel over a rectangle of a 256 x 256 RGBA target, in texels.
     static double Mean(const std::vector<uint8_t>& rgba, int x0, int y0, int x1, int y1) {
         double sum = 0;
@@ -164,54 +173,68 @@ protected:
             for (int x = x0; x < x1; ++x) sum += rgba[(size_t(y) * 256 + x) * 4];
         return sum / ((x1 - x0) * (y1 - y0));
     }
+
+    // At each resolution, in the game's own window: the game's chain over three frames of the scene, and
+    // then the window copies' chain over the same frames, leave the same targets.
+    static void CompareTheChainWithTheWindowCopiesAtEveryResolution() {
+        for (int32_t index : {0, 1, 2}) {
+            GameWindowScope window(index);
+            ASSERT_TRUE(window.made) << "the game window and its renderer";
+            SCOPED_TRACE(window.width);
+            while (glGetError() != GL_NO_ERROR) {
+            }
+            const std::vector<uint8_t> fresh = Pixels(g_luminanceTexture, GL_LUMINANCE);
+            EXPECT_EQ(*std::max_element(fresh.begin(), fresh.end()), 0) << "the first tone pass reads black";
+            // Three frames, so that the tone pass also reads a luminance the chain made.
+            for (int frame = 0; frame < 3; ++frame) {
+                DrawScene(window.width, window.height);
+                glClearDepth(0.25);  // what the scene leaves in the depth buffer
+                glClear(GL_DEPTH_BUFFER_BIT);
+                glClearDepth(1.0);
+                RunChain();
+            }
+            // The head-up display draws at mid depth over all of it.
+            GLfloat depth = 0;
+            glReadPixels(window.width / 2, window.height / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+            EXPECT_EQ(depth, 1.0f);
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+            const std::vector<uint8_t> scene = Pixels(g_sceneTexture), bloom = Pixels(g_bloomTexture),
+                                       luminance = Pixels(g_luminanceTexture, GL_LUMINANCE);
+            EXPECT_EQ(scene.size(), size_t(window.width) * window.height * 4);
+            EXPECT_EQ(bloom.size(), 256u * 256 * 4);
+            EXPECT_EQ(luminance.size(), 256u * 256);
+            GLint format = 0;
+            glBindTexture(GL_TEXTURE_2D, g_luminanceTexture);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+            EXPECT_TRUE(format == GL_LUMINANCE || format == GL_LUMINANCE8) << format;
+            // The whole window squeezed into the target: the white corner bar top right, the black block
+            // bottom right.
+            EXPECT_GT(Mean(bloom, 222, 210, 238, 238), 3 * Mean(bloom, 184, 8, 250, 60));
+
+            Blacken(g_luminanceTexture);
+            for (int frame = 0; frame < 3; ++frame) {
+                DrawScene(window.width, window.height);
+                RunWindowCopyChain(window.width, window.height);
+            }
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+            EXPECT_TRUE(Pixels(g_sceneTexture) == scene);
+            EXPECT_TRUE(Pixels(g_bloomTexture) == bloom);
+            EXPECT_TRUE(Pixels(g_luminanceTexture, GL_LUMINANCE) == luminance);
+        }
+    }
 };
 }  // namespace
 
 TEST_F(PostProcessTest, TheTargetsHoldWhatTheWindowCopiesWouldLeaveAtEveryResolution) {
-    for (int32_t index : {0, 1, 2}) {
-        GameWindowScope window(index);
-        ASSERT_TRUE(window.made);
-        SCOPED_TRACE(window.width);
-        while (glGetError() != GL_NO_ERROR) {
-        }
-        const std::vector<uint8_t> fresh = Pixels(g_luminanceTexture, GL_LUMINANCE);
-        EXPECT_EQ(*std::max_element(fresh.begin(), fresh.end()), 0) << "the first tone pass reads black";
-        // Three frames, so that the tone pass also reads a luminance the chain made.
-        for (int frame = 0; frame < 3; ++frame) {
-            DrawScene(window.width, window.height);
-            glClearDepth(0.25);  // what the scene leaves in the depth buffer
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glClearDepth(1.0);
-            RunChain();
-        }
-        // The head-up display draws at mid depth over all of it.
-        GLfloat depth = 0;
-        glReadPixels(window.width / 2, window.height / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
-        EXPECT_EQ(depth, 1.0f);
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-        const std::vector<uint8_t> scene = Pixels(g_sceneTexture), bloom = Pixels(g_bloomTexture),
-                                   luminance = Pixels(g_luminanceTexture, GL_LUMINANCE);
-        EXPECT_EQ(scene.size(), size_t(window.width) * window.height * 4);
-        EXPECT_EQ(bloom.size(), 256u * 256 * 4);
-        EXPECT_EQ(luminance.size(), 256u * 256);
-        GLint format = 0;
-        glBindTexture(GL_TEXTURE_2D, g_luminanceTexture);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-        EXPECT_TRUE(format == GL_LUMINANCE || format == GL_LUMINANCE8) << format;
-        // The whole window squeezed into the target: the white corner bar top right, the black block
-        // bottom right.
-        EXPECT_GT(Mean(bloom, 222, 210, 238, 238), 3 * Mean(bloom, 184, 8, 250, 60));
+    CompareTheChainWithTheWindowCopiesAtEveryResolution();
+}
 
-        Blacken(g_luminanceTexture);
-        for (int frame = 0; frame < 3; ++frame) {
-            DrawScene(window.width, window.height);
-            RunWindowCopyChain(window.width, window.height);
-        }
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-        EXPECT_TRUE(Pixels(g_sceneTexture) == scene);
-        EXPECT_TRUE(Pixels(g_bloomTexture) == bloom);
-        EXPECT_TRUE(Pixels(g_luminanceTexture, GL_LUMINANCE) == luminance);
-    }
+TEST_F(PostProcessTest, WithoutFramebufferObjectsTheRendererStartsAndTheTargetsHoldTheSame) {
+    MadeInNewProcess(FramebufferObjects::Hidden, [] {
+        EXPECT_EQ(InitRenderer(), 1);
+        CompareTheChainWithTheWindowCopiesAtEveryResolution();
+        return std::vector<uint8_t>();
+    });
 }
 
 TEST_F(PostProcessTest, ABlackSceneGlowsNotAtAllWhateverTheToneKeys) {
@@ -258,6 +281,20 @@ TEST_F(PostProcessTest, ToneKeysBeyondTheirRangeGiveNoGlowOrAnEvenOne) {
         EXPECT_GE(Largest(bloom), k.least);
         EXPECT_LE(Largest(bloom), k.most);
         EXPECT_EQ(Mean(bloom, 200, 4, 252, 60), 0.0) << "the black block stays black";
+
+        // An evenly lit scene glows evenly: the tone pass gives one level all over the target, and the
+        // blur passes keep it there, moving light about without adding or losing any.
+        Blacken(g_luminanceTexture);
+        glClearColor(0.9f, 0.75f, 0.6f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0);
+        CopyFrameToSceneTexture();
+        RunPostProcessPass(PostPassKind::Hdr, 0);
+        const std::vector<uint8_t> toned = Pixels(g_bloomTexture);
+        for (uint32_t pass = 1; pass <= 4; ++pass) RunPostProcessPass(PostPassKind::Blur, pass);
+        const uint8_t* level = &toned[(128 * 256 + 128) * 4];
+        EXPECT_LE(LargestDeparture(toned, level), 1) << "the tone pass";
+        EXPECT_LE(LargestDeparture(Pixels(g_bloomTexture), level), 1) << "the blur passes";
     }
 }
 
