@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "lan/lan_client.h"
@@ -196,6 +197,13 @@ TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
         for (size_t at : {4u, 4u + 20, 240u + 96, 672u, 892u + 4}) {
             std::vector<uint8_t> bytes = PacketBytes(HostSaying(HostState::WaitingForClient, 6));
             PutF32(bytes, at, nan);
+            hostile.push_back(bytes);
+        }
+        // Just past what a host sends: a position beyond any level, a fall faster than any, too much health.
+        for (const auto& f : std::vector<std::pair<size_t, float>>{
+                 {4 + 16, 100001}, {240 + 96 + 4, -1000.5f}, {892 + 4, -100001}, {4, 200.01f}, {4 + 32, 1.02f}}) {
+            std::vector<uint8_t> bytes = PacketBytes(HostSaying(HostState::WaitingForClient, 6));
+            PutF32(bytes, f.first, f.second);
             hostile.push_back(bytes);
         }
         const HostPacket packetBefore = g_hostPacket;

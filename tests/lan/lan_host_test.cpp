@@ -124,6 +124,40 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
     a.Drain();
 }
 
+TEST_F(LanHostTest, AClientThatFillsItsIdAndKeysLateFindsAndJoinsTheHost) {
+    // A program that has not played yet may send its first search with id 0 and every key 0; its keys
+    // stay 0 until its first game. The same shape in a join or a game is refused.
+    UdpPeer a;
+    HostPacket answer;
+    ClientPacket first = {};
+    first.state = ClientState::Searching;
+    for (uint32_t state : {ClientState::JoinRequested, ClientState::InGame}) {
+        ClientPacket shaped = first;
+        shaped.state = state;
+        a.Send(PacketBytes(shaped), kLoopback, kLanPort);
+        Step();
+        EXPECT_FALSE(Answer(a, &answer, 50)) << state;
+    }
+    a.Send(PacketBytes(first), kLoopback, kLanPort);
+    Step();
+    ASSERT_TRUE(Answer(a, &answer));
+    EXPECT_EQ(answer.state, HostState::WaitingForClient);
+
+    ClientPacket join = first;
+    join.state = ClientState::JoinRequested;
+    join.clientId = 77;
+    a.Send(PacketBytes(join), kLoopback, kLanPort);
+    Step();
+    ASSERT_TRUE(Answer(a, &answer));
+    EXPECT_EQ(answer.state, HostState::ClientAccepted);
+    ClientPacket playing = join;
+    playing.state = ClientState::InGame;
+    a.Send(PacketBytes(playing), kLoopback, kLanPort);
+    Step();
+    ASSERT_TRUE(Answer(a, &answer));
+    EXPECT_EQ(answer.state, HostState::InGame);
+}
+
 TEST_F(LanHostTest, TheHostSendsWhenADatagramArrivesOrTheClockIsDue) {
     UdpPeer a;
     HostPacket answer;
@@ -160,6 +194,14 @@ TEST_F(LanHostTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
         [](std::vector<uint8_t>& b) { PutU32(b, 204, 7); },          // key word 7
         [nan](std::vector<uint8_t>& b) { PutF32(b, 4, nan); },       // NaN view
         [](std::vector<uint8_t>& b) { PutF32(b, 16, 1e30f); },       // huge pitch
+        [](std::vector<uint8_t>& b) { PutF32(b, 16, 1.102f); },      // pitch past the mouse look's
+        [](std::vector<uint8_t>& b) {  // a view far off, pitched far up
+            PutF32(b, 4, 1e9f);
+            PutF32(b, 8, 0);
+            PutF32(b, 12, 1e9f);
+            PutF32(b, 16, 1e9f);
+        },
+        [](std::vector<uint8_t>& b) { PutF32(b, 196, -0.01f); },  // a clock before the start
     };
     UdpPeer accepted, other;
     // First while the host waits, from anyone; then from the accepted client's own socket.
