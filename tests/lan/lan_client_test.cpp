@@ -222,6 +222,14 @@ TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
     }
 }
 
+TEST_F(LanClientTest, AFullQueueIsTakenAFramesShareAtATime) {
+    UdpPeer h0(0, kLanPort);
+    const uint16_t client = Search(h0);
+    for (int i = 0; i < kMostLanDatagramsPerFrame + 30; ++i) h0.Send({uint8_t(i)}, kLoopback, client);
+    UpdateLanClient(kLanPort);
+    EXPECT_EQ(DrainLanSocket(), 30);
+}
+
 TEST_F(LanClientTest, AFailedSendClosesTheSocketOnceAndEndsTheExchange) {
     g_clientPacket.state = ClientState::JoinRequested;
     g_chosenHostAddress = LoopbackLanAddress(0);  // no datagram can go to port 0

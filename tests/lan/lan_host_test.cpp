@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "lan/lan_client.h"
 #include "lan/lan_host.h"
 #include "lan/lan_socket.h"
 #include "lan/packet_wire.h"
@@ -16,6 +17,7 @@
 #include "state/campaign_state.h"
 #include "state/frame_state.h"
 #include "state/lan_packets.h"
+#include "tests/support/lan_loopback.h"
 #include "tests/support/lan_samples.h"
 #include "tests/support/private_network.h"
 #include "tests/support/udp_peer.h"
@@ -183,6 +185,41 @@ TEST_F(LanHostTest, TheHostSendsWhenADatagramArrivesOrTheClockIsDue) {
     g_sendClock = 1.0f;
     Step();
     EXPECT_TRUE(Answer(a, &answer));
+}
+
+TEST_F(LanHostTest, AFloodWhileWaitingBanksNoSendsAgainstALaterGame) {
+    // A search in every frame: each frame sends and takes 1 off the clock, more than a frame adds.
+    UdpPeer a;
+    for (int frame = 0; frame < 50; ++frame) {
+        a.Send(PacketBytes(ClientSaying(ClientState::Searching, 40)), kLoopback, kLanPort);
+        Step();
+        ASSERT_NEAR(g_sendClock, -0.9f, 1e-6f) << frame;  // -1, and this frame's growth
+    }
+    EXPECT_EQ(a.Drain(), 50);
+
+    // A later game of this run, as a client: its join request goes out again as soon as in any game.
+    StopLan();
+    UdpPeer host;
+    g_foundHosts[0] = FoundHost{5, HostState::WaitingForClient, 3, LoopbackLanAddress(host.Port())};
+    g_chosenHostAddress = g_foundHosts[0].address;
+    g_clientPacket.state = ClientState::JoinRequested;
+    StartLanClient(kLanPort, 0);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(host.Receive(&bytes, 200));
+    g_frameTime = 5;  // frames of 50 ms: the clock grows by 1 in each
+    int frames = 0;
+    while (!host.Receive(&bytes, 0) && frames < 10) {
+        UpdateLanClient(kLanPort);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+}
+
+TEST_F(LanHostTest, AFullQueueIsTakenAFramesShareAtATime) {
+    UdpPeer flooder;
+    for (int i = 0; i < kMostLanDatagramsPerFrame + 30; ++i) flooder.Send({uint8_t(i)}, kLoopback, kLanPort);
+    UpdateLanHost(kLanPort);
+    EXPECT_EQ(DrainLanSocket(), 30);
 }
 
 TEST_F(LanHostTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
