@@ -107,7 +107,12 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
         EXPECT_EQ(g_hostPacket.state, HostState::ClientAccepted);
         EXPECT_EQ(g_acceptedClientId, 11);
     }
+    // From the accepted client's address, another client's id: not answered.
     a.Drain();
+    a.Send(PacketBytes(ClientSaying(ClientState::JoinRequested, 12)), kLoopback, kLanPort);
+    Step();
+    EXPECT_FALSE(Answer(a, &answer, 50));
+    EXPECT_EQ(g_acceptedClientId, 11);
 
     // The accepted client in game: both players spawn and the client's keys move its player.
     EXPECT_LT(g_players[1].health, 0);
@@ -277,18 +282,25 @@ TEST_F(LanHostTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
 }
 
 TEST_F(LanHostTest, WithoutItsPortTheHostPlaysAloneAndTouchesNoSocket) {
+    // The squatter takes the port, and the lowest free descriptor: the one the host's socket had.
     StopLan();
     UdpPeer squatter(0, kLanPort);
     ASSERT_TRUE(squatter.Ok());
     StartLanHost(kLanPort);
     EXPECT_EQ(g_lanSocket, INVALID_SOCKET);
     EXPECT_EQ(g_acceptedClientId, -1);
+    UdpPeer client;
+    client.Send(PacketBytes(ClientSaying(ClientState::Searching, 40)), kLoopback, kLanPort);
     g_sendClock = 1;
-    const float bobBefore = g_players[0].fireTimer;
-    UpdateLanHost(kLanPort);
-    EXPECT_GT(g_players[0].fireTimer, bobBefore) << "the game tick still runs";
+    const float fireTimerBefore = g_players[0].fireTimer;
+    Step();
+    EXPECT_GT(g_players[0].fireTimer, fireTimerBefore) << "the game tick still runs";
     EXPECT_EQ(g_hostSentThisFrame, 1);
+    // Closing again, with nothing open, leaves the squatter's socket alone: the search waits there.
     CloseLanSocket();
-    CloseLanSocket();
-    EXPECT_EQ(g_lanSocket, INVALID_SOCKET);
+    StopLan();
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(squatter.Receive(&bytes, 200));
+    EXPECT_EQ(bytes, PacketBytes(ClientSaying(ClientState::Searching, 40)));
+    EXPECT_EQ(client.Drain(), 0);
 }
