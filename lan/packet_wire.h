@@ -26,8 +26,9 @@ struct FieldRange {
 //                                                  the monsters wait at 10000, outside every level; a body
 //                                                  that falls out of a map may go on a long way
 //   velocity                  kVelocityRange      a fall through the whole reach under gravity 4 gives 900
-//   viewDir                   kViewAxisRange      and (x, y, z) either 0 (not filled yet, or a respawn right
-//                                                  above the origin) or of length 1 within kViewTolerance
+//   viewDir                   kViewAxisRange      and (x, y, z) of length 1 within kViewTolerance, or 0: a
+//                                                  client sends it so before its first game, and a peer may
+//                                                  after a respawn right above the middle of a map
 //   flatForward, strafeAxis   kViewAxisRange      the view's flat part, not renormalised
 //   forwardPush, strafePush   kPushRange          10 times a flat axis
 //   pitch                     kPitchRange         the mouse look's limits; the host eases the client's pitch
