@@ -59,6 +59,7 @@ void SearchForHosts() {
 }
 
 void LeaveJoinScreen() {
+    CancelLanRequest();
     ForgetFoundHosts();
     SwitchScreen(ScreenId::NetworkMenu);
 }

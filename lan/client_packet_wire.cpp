@@ -24,20 +24,29 @@ bool IsClientState(uint32_t s) {
            s == ClientState::InGame;
 }
 
+// Each key Released or Pressed, or all eight 0 as a client sends them before its first game.
+bool AreKeyWords(const uint32_t (&keys)[kClientKeyCount]) {
+    bool unfilled = true, keyStates = true;
+    for (uint32_t key : keys) {
+        unfilled = unfilled && key == 0;
+        keyStates = keyStates && (key == KeyState::Released || key == KeyState::Pressed);
+    }
+    return unfilled || keyStates;
+}
+
 template <class Io, class P>
 void WalkClientPacket(Io& io, P& p) {
     io.U32(kClientState, p.state);
     io.Check(IsClientState(p.state));
-    for (size_t i = 0; i < 3; ++i) io.F32(kClientViewDir + 4 * i, p.viewDir[i]);
-    io.F32(kClientPitch, p.pitch);
-    io.F32(kClientClock, p.clientClock);
-    io.F32(kClientHostClockEcho, p.hostClockEcho);
-    for (size_t i = 0; i < kClientKeyCount; ++i) {
-        io.U32(kClientKeys + 4 * i, p.keys[i]);
-        io.Check(p.keys[i] == KeyState::Released || p.keys[i] == KeyState::Pressed);
-    }
+    for (size_t i = 0; i < 3; ++i) io.F32(kClientViewDir + 4 * i, p.viewDir[i], kViewAxisRange);
+    io.Check(IsViewDirection(p.viewDir[0], p.viewDir[1], p.viewDir[2]));
+    io.F32(kClientPitch, p.pitch, kPitchRange);
+    io.F32(kClientClock, p.clientClock, kClockRange);
+    io.F32(kClientHostClockEcho, p.hostClockEcho, kClockRange);
+    for (size_t i = 0; i < kClientKeyCount; ++i) io.U32(kClientKeys + 4 * i, p.keys[i]);
+    io.Check(AreKeyWords(p.keys));
     io.U32(kClientId, p.clientId);
-    io.Check(p.clientId >= kFirstNetworkId && p.clientId <= kLastNetworkId);
+    io.Check(IsNetworkId(p.clientId) || (p.clientId == 0 && p.state == ClientState::Searching));
 }
 }  // namespace
 

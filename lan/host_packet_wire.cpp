@@ -84,44 +84,55 @@ bool IsMoveState(int32_t m) {
            m == PlayerMoveState::Dead;
 }
 
+// Only the guns' entries ever hold ammunition.
+bool IsAmmo(size_t entry, int32_t count) {
+    return count >= 0 && count <= (entry < size_t(kWeaponCount) ? kMostAmmo : 0);
+}
+
 // S is PlayerSnapshot for the reader, const PlayerSnapshot for the writer. Only the host's own record
 // carries the view direction.
 template <class Io, class S>
 void WalkSnapshot(Io& io, size_t at, S& s, bool withViewDir) {
-    io.F32(at + kSnapHealth, s.health);
-    io.F32(at + kSnapDeathTimer, s.deathTimer);
-    io.F32(at + kSnapAnimTimer, s.animTimer);
-    io.F32(at + kSnapPitch, s.pitch);
-    io.Vec(at + kSnapPosition, s.position);
-    if (withViewDir) io.Vec(at + kSnapViewDir, s.viewDir);
-    io.Vec(at + kSnapFlatForward, s.flatForward);
-    io.Vec(at + kSnapStrafeAxis, s.strafeAxis);
-    io.Vec(at + kSnapForwardPush, s.forwardPush);
-    io.Vec(at + kSnapVelocity, s.velocity);
-    io.Vec(at + kSnapStrafePush, s.strafePush);
-    io.F32(at + kSnapBobPhase, s.bobPhase);
+    io.F32(at + kSnapHealth, s.health, kHealthRange);
+    io.F32(at + kSnapDeathTimer, s.deathTimer, kSpawnTimerRange);
+    io.F32(at + kSnapAnimTimer, s.animTimer, kSpawnTimerRange);
+    io.F32(at + kSnapPitch, s.pitch, kPitchRange);
+    io.Vec(at + kSnapPosition, s.position, kPositionRange);
+    if (withViewDir) {
+        io.Vec(at + kSnapViewDir, s.viewDir, kViewAxisRange);
+        io.Check(IsViewDirection(s.viewDir.x, s.viewDir.y, s.viewDir.z));
+    }
+    io.Vec(at + kSnapFlatForward, s.flatForward, kViewAxisRange);
+    io.Vec(at + kSnapStrafeAxis, s.strafeAxis, kViewAxisRange);
+    io.Vec(at + kSnapForwardPush, s.forwardPush, kPushRange);
+    io.Vec(at + kSnapVelocity, s.velocity, kVelocityRange);
+    io.Vec(at + kSnapStrafePush, s.strafePush, kPushRange);
+    io.F32(at + kSnapBobPhase, s.bobPhase, kBobPhaseRange);
     io.SpareU8(at + kSnapSpareFlag1, s.spareFlag1);
     io.SpareI32(at + kSnapSpareWord1, s.spareWord1);
-    io.F32(at + kSnapWeaponRaise, s.weaponRaise);
-    io.F32(at + kSnapFireTimer, s.fireTimer);
+    io.F32(at + kSnapWeaponRaise, s.weaponRaise, kWeaponRaiseRange);
+    io.F32(at + kSnapFireTimer, s.fireTimer, kClockRange);
     io.I32(at + kSnapWeapon, s.weapon);
     io.Check(IsWeapon(s.weapon));
     io.I32(at + kSnapShownWeapon, s.shownWeapon);
     io.Check(IsWeapon(s.shownWeapon));
-    io.F32(at + kSnapRaiseOffset, s.raiseOffset);
-    io.F32(at + kSnapRecoilPhase, s.recoilPhase);
-    for (size_t i = 0; i < 10; ++i) io.I32(at + kSnapAmmo + 4 * i, s.ammo[i]);
+    io.F32(at + kSnapRaiseOffset, s.raiseOffset, kRaiseOffsetRange);
+    io.F32(at + kSnapRecoilPhase, s.recoilPhase, kRecoilPhaseRange);
+    for (size_t i = 0; i < 10; ++i) {
+        io.I32(at + kSnapAmmo + 4 * i, s.ammo[i]);
+        io.Check(IsAmmo(i, s.ammo[i]));
+    }
     io.SpareU8(at + kSnapSpareFlag2, s.spareFlag2);
     io.SpareI32(at + kSnapSpareWord2, s.spareWord2);
-    io.F32(at + kSnapHurtFlash, s.hurtFlash);
+    io.F32(at + kSnapHurtFlash, s.hurtFlash, kHurtFlashRange);
     io.I32(at + kSnapAlive, s.alive);
     io.Check(s.alive == 0 || s.alive == 1);
     io.I32(at + kSnapMoveState, s.moveState);
     io.Check(IsMoveState(s.moveState));
     io.I32(at + kSnapDeadFlag, s.deadFlag);
     io.Check(s.deadFlag == 0 || s.deadFlag == 2);
-    io.F32(at + kSnapHeadPitchDeg, s.headPitchDeg);
-    io.F32(at + kSnapYawDeg, s.yawDeg);
+    io.F32(at + kSnapHeadPitchDeg, s.headPitchDeg, kHeadPitchRange);
+    io.F32(at + kSnapYawDeg, s.yawDeg, kYawRange);
 }
 
 template <class Io, class P>
@@ -130,20 +141,23 @@ void WalkHostPacket(Io& io, P& p) {
     io.Check(IsHostState(p.state));
     WalkSnapshot(io, kHostPlayers, p.players[0], true);
     WalkSnapshot(io, kHostPlayers + kSnapshotBytes, p.players[1], false);
-    io.F32(kHostClientClockEcho, p.clientClockEcho);
-    io.F32(kHostClock, p.hostClock);
+    io.F32(kHostClientClockEcho, p.clientClockEcho, kClockRange);
+    io.F32(kHostClock, p.hostClock, kClockRange);
     io.U32(kHostId, p.hostId);
-    io.Check(p.hostId >= kFirstNetworkId && p.hostId <= kLastNetworkId);
+    io.Check(IsNetworkId(p.hostId));
     io.U32(kHostMapNumber, p.mapNumber);
     io.Check(p.mapNumber >= uint32_t(kFirstLevel) && p.mapNumber <= uint32_t(kLastLevel));
-    io.U32(kHostFrags, p.frags[0]);
-    io.U32(kHostFrags + 4, p.frags[1]);
+    for (size_t i = 0; i < 2; ++i) {
+        io.U32(kHostFrags + 4 * i, p.frags[i]);
+        io.Check(p.frags[i] <= kMostFrags);
+    }
     for (size_t i = 0; i < kNetEventCount; ++i) {
         const size_t at = kHostEvents + i * kEventBytes;
         io.I32(at + kEventKind, p.events[i].kind);
         io.Check(IsEventKind(p.events[i].kind));
-        io.Vec(at + kEventPosition, p.events[i].position);
+        io.Vec(at + kEventPosition, p.events[i].position, kPositionRange);
         io.U8(at + kEventHandled, p.events[i].handled);
+        io.Check(p.events[i].handled <= 1);
     }
 }
 }  // namespace

@@ -36,9 +36,10 @@ void ListFoundHost(const SOCKADDR_IN& from) {
     }
 }
 
+// The pending datagrams, up to a frame's share.
 void TakeHostDatagrams() {
     LanDatagram d;
-    while (ReceiveLanDatagram(&d)) {
+    for (int n = 0; n < kMostLanDatagramsPerFrame && ReceiveLanDatagram(&d); ++n) {
         // A search hears every host; a join and a game only the chosen one.
         const bool searching = g_clientPacket.state == ClientState::Searching;
         if (!searching && !SameLanAddress(d.from, g_chosenHostAddress)) continue;

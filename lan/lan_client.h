@@ -28,6 +28,7 @@ extern uint32_t g_joinedHostId;
 void StartLanClient(uint16_t port, int32_t target);
 // No host heard from: the host packet's id and state back to none, and every found host's.
 void ForgetFoundHosts();
-// The client's step: every pending host datagram (a search lists the hosts that wait), the join once the
-// host accepts, the players from the snapshots, and the client packet when the clock is due.
+// The client's step: the pending host datagrams, at most kMostLanDatagramsPerFrame (a search lists the
+// hosts that wait), the join once the host accepts, the players from the snapshots, and the client packet
+// when the clock is due.
 void UpdateLanClient(uint16_t unusedPort);

@@ -17,12 +17,15 @@ SOCKADDR_IN g_acceptedClientAddress = {};
 
 namespace {
 const int kHostNameCapacity = 256;
+// What one send after an arrival leaves of a clock below 1: a flood of datagrams may not bank sends and
+// hold back the sends of a later game.
+const float kLowestSendClock = -1.0f;
 
-// Every pending datagram; true when at least one was taken in.
+// The pending datagrams, up to a frame's share; true when at least one was taken in.
 bool TakeClientDatagrams() {
     bool arrived = false;
     LanDatagram d;
-    while (ReceiveLanDatagram(&d)) {
+    for (int n = 0; n < kMostLanDatagramsPerFrame && ReceiveLanDatagram(&d); ++n) {
         if (g_acceptedClientId != -1 && !SameLanAddress(d.from, g_acceptedClientAddress)) continue;
         if (!ReadClientPacket(d.bytes, size_t(d.length), &g_clientPacket)) continue;
         g_hostPeerAddress = d.from;
@@ -88,6 +91,7 @@ void UpdateLanHost(uint16_t) {
     // While waiting the host answers everyone; afterwards only the accepted client.
     if (g_acceptedClientId == -1 || g_acceptedClientId == int32_t(g_clientPacket.clientId)) SendHostPacket();
     g_sendClock -= 1;
+    if (g_sendClock < kLowestSendClock) g_sendClock = kLowestSendClock;
     g_hostSentThisFrame = 1;
     g_sendClock += 0.2f * g_frameTime;
 }

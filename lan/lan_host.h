@@ -14,6 +14,7 @@ extern SOCKADDR_IN g_acceptedClientAddress;
 // The level load's last step in a host game: the socket bound to the port on every local address,
 // waiting for a client. Without Winsock, a socket, the bind or a host name the level runs alone.
 void StartLanHost(uint16_t port);
-// The host's step of a game frame, in place of the single-player game tick: every pending client
-// datagram, the game tick, then the handshake and a send when a datagram came or the clock is due.
+// The host's step of a game frame, in place of the single-player game tick: the pending client datagrams
+// (at most kMostLanDatagramsPerFrame), the game tick, then the handshake and a send when a datagram came
+// or the clock is due. A send takes 1 off the clock, which stays at -1 or above.
 void UpdateLanHost(uint16_t unusedPort);

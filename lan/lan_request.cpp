@@ -17,3 +17,9 @@ void RunLanRequestCountdown() {
     g_lanRequestTimer -= 0.01f * g_frameTime;
     if (g_lanRequestTimer < 0) StopLan();
 }
+
+void CancelLanRequest() {
+    if (g_lanRequestTimer < 0) return;
+    g_lanRequestTimer = -1.0f;
+    StopLan();
+}

@@ -9,3 +9,6 @@ extern float g_lanRequestTimer;
 // runs down; when it drops below 0 the request ends (socket closed, both packets Idle). A join that the
 // host accepted ends the request at once and keeps the socket for the game.
 void RunLanRequestCountdown();
+// The join screen's Back: a request still running ends at once, its socket closed, both packets Idle and
+// the countdown stopped, so that nothing of it runs on when the screen is drawn again.
+void CancelLanRequest();

@@ -31,6 +31,9 @@ struct LanDatagram {
 };
 // False when none is pending or there is no socket.
 bool ReceiveLanDatagram(LanDatagram* out);
+// A frame takes at most this many datagrams off the socket and leaves the rest for the next, so that a
+// sender that keeps the queue full cannot hold the frame. A game sends 20 a second.
+enum { kMostLanDatagramsPerFrame = 64 };
 // False when there is no socket or the send failed.
 bool SendLanDatagram(const uint8_t* bytes, int length, const SOCKADDR_IN& to);
 

@@ -1,17 +1,16 @@
 #pragma once
 // The field walkers shared by the packet writers and readers (lan/*_packet_wire.cpp): one list of
-// offsets serves both directions. A walker is handed each field with its offset; the reader refuses
-// the datagram once a float is not finite or not within kLargestWireMagnitude, or a Check fails.
-#include <cmath>
+// offsets serves both directions. A walker is handed each field with its offset and, for a float, its
+// range (lan/packet_wire.h); the reader refuses the datagram once a float is outside its range or a
+// Check fails.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "lan/packet_wire.h"
 #include "math/vector3.h"
 
-// Far beyond any map, timer or clock the game keeps, and small enough that sums and products of two
-// such values stay finite.
-const float kLargestWireMagnitude = 1.0e9f;
+inline bool IsNetworkId(uint32_t id) { return id >= kFirstNetworkId && id <= kLastNetworkId; }
 
 class WireWriter {
 public:
@@ -26,13 +25,13 @@ public:
     void SpareI32(size_t at, int32_t v) { I32(at, v); }
     // What a field may hold matters only to the reader.
     void Check(bool) {}
-    void F32(size_t at, float v) {
+    void F32(size_t at, float v, const FieldRange&) {
         uint32_t bits;
         std::memcpy(&bits, &v, 4);
         U32(at, bits);
     }
-    void Vec(size_t at, const Vector3& v) {
-        for (int i = 0; i < 4; ++i) F32(at + 4 * size_t(i), (&v.x)[i]);
+    void Vec(size_t at, const Vector3& v, const FieldRange& range) {
+        for (int i = 0; i < 4; ++i) F32(at + 4 * size_t(i), (&v.x)[i], range);
     }
 
 private:
@@ -59,14 +58,14 @@ public:
     void Check(bool allowed) {
         if (!allowed) ok_ = false;
     }
-    void F32(size_t at, float& v) {
+    void F32(size_t at, float& v, const FieldRange& range) {
         uint32_t bits;
         U32(at, bits);
         std::memcpy(&v, &bits, 4);
-        if (!std::isfinite(v) || std::fabs(v) > kLargestWireMagnitude) ok_ = false;
+        Check(range.Holds(v));
     }
-    void Vec(size_t at, Vector3& v) {
-        for (int i = 0; i < 4; ++i) F32(at + 4 * size_t(i), (&v.x)[i]);
+    void Vec(size_t at, Vector3& v, const FieldRange& range) {
+        for (int i = 0; i < 4; ++i) F32(at + 4 * size_t(i), (&v.x)[i], range);
     }
 
 private:

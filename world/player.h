@@ -10,6 +10,10 @@ namespace PlayerMoveState {
 enum : int32_t { Still = 0, Moving = 1, Backing = 2, Dead = 4 };
 }
 
+// The mouse look keeps the pitch (radians) within these; a LAN peer's pitch is taken only near them.
+constexpr float kHighestPitch = 1.1f;
+constexpr float kLowestPitch = -1.2f;
+
 // One human player: element 0 of g_players plays at this machine, element 1 is the other player of a
 // LAN game. The fields keep this order; the LAN snapshot carries most of them.
 class Player {

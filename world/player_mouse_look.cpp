@@ -8,8 +8,6 @@ namespace {
 const int kCentreX = 320;
 const int kCentreY = 240;
 const float kPixelsPerRadian = 500.0f;
-const float kHighestPitch = 1.1f;
-const float kLowestPitch = -1.2f;
 }  // namespace
 
 void Player::MouseLook() {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "lan/lan_client.h"
@@ -78,6 +79,20 @@ protected:
         for (uint32_t key : heard.keys) EXPECT_EQ(key, KeyState::Released);
         return port;
     }
+    // A join as the join screen starts it, of found host `slot`, which is the peer; the peer hears the
+    // request. Returns the client's port.
+    static uint16_t Join(UdpPeer& host, int slot) {
+        g_foundHosts[slot] = FoundHost{5, HostState::WaitingForClient, 3, LoopbackLanAddress(host.Port())};
+        g_chosenHostAddress = g_foundHosts[slot].address;
+        g_clientPacket.state = ClientState::JoinRequested;
+        g_gameMode = GameMode::Client;
+        StartLanClient(kLanPort, slot);
+        ClientPacket heard;
+        uint16_t port = 0;
+        EXPECT_TRUE(Heard(host, &heard, &port));
+        EXPECT_EQ(heard.state, ClientState::JoinRequested);
+        return port;
+    }
 };
 }  // namespace
 
@@ -114,15 +129,8 @@ TEST_F(LanClientTest, ASearchBroadcastsAndListsTheFirstThreeWaitingHostsOnce) {
 TEST_F(LanClientTest, AJoinRepeatsUntilTheChosenHostAcceptsThenPlaysTheHostsLevel) {
     LevelGameDir dir;
     UdpPeer host, stranger;
-    g_foundHosts[1] = FoundHost{5, HostState::WaitingForClient, 3, LoopbackLanAddress(host.Port())};
-    g_chosenHostAddress = g_foundHosts[1].address;
-    g_clientPacket.state = ClientState::JoinRequested;
-    g_gameMode = GameMode::Client;
-    StartLanClient(kLanPort, 1);
+    const uint16_t client = Join(host, 1);
     ClientPacket heard;
-    uint16_t client = 0;
-    ASSERT_TRUE(Heard(host, &heard, &client));
-    EXPECT_EQ(heard.state, ClientState::JoinRequested);
     g_sendClock = 1;
     Step();
     ASSERT_TRUE(Heard(host, &heard));  // repeated every 50 ms
@@ -164,6 +172,31 @@ TEST_F(LanClientTest, AJoinRepeatsUntilTheChosenHostAcceptsThenPlaysTheHostsLeve
     UnloadLevel();
 }
 
+TEST_F(LanClientTest, AJoinedClientShowsOnlyTheSnapshotsOfTheHostItJoined) {
+    LevelGameDir dir;
+    UdpPeer host;
+    const uint16_t client = Join(host, 0);
+    host.Send(PacketBytes(HostSaying(HostState::ClientAccepted, 5, 4)), kLoopback, client);
+    Step();
+    ASSERT_EQ(g_joinedHostId, 5u);
+
+    // Snapshots from the joined host, then from the same address under another host's id.
+    HostPacket joined = HostSaying(HostState::InGame, 5, 4);
+    joined.players[1].position = Vector3(12, 1, -8);
+    HostPacket other = HostSaying(HostState::InGame, 6, 4);
+    other.players[1].position = Vector3(40, 1, 40);
+    for (const HostPacket* p : {&joined, &joined, &other, &other}) {
+        host.Send(PacketBytes(*p), kLoopback, client);
+        g_sendClock = 1;
+        Step();
+    }
+    g_sendClock = 0.99f;
+    Step();
+    EXPECT_NEAR(g_players[0].position.x, 12, 1e-4f);
+    EXPECT_NEAR(g_players[0].position.z, -8, 1e-4f);
+    UnloadLevel();
+}
+
 TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     UdpPeer h0(0, kLanPort);
@@ -198,6 +231,13 @@ TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
             PutF32(bytes, at, nan);
             hostile.push_back(bytes);
         }
+        // Just past what a host sends: a position beyond any level, a fall faster than any, too much health.
+        for (const auto& f : std::vector<std::pair<size_t, float>>{
+                 {4 + 16, 100001}, {240 + 96 + 4, -1000.5f}, {892 + 4, -100001}, {4, 200.01f}, {4 + 32, 1.02f}}) {
+            std::vector<uint8_t> bytes = PacketBytes(HostSaying(HostState::WaitingForClient, 6));
+            PutF32(bytes, f.first, f.second);
+            hostile.push_back(bytes);
+        }
         const HostPacket packetBefore = g_hostPacket;
         FoundHost hostsBefore[kFoundHostSlots];
         std::memcpy(hostsBefore, g_foundHosts, sizeof hostsBefore);
@@ -212,6 +252,14 @@ TEST_F(LanClientTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
         EXPECT_EQ(g_clientPacket.state, stateBefore);
         for (const Player& p : g_players) EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.health));
     }
+}
+
+TEST_F(LanClientTest, AFullQueueIsTakenAFramesShareAtATime) {
+    UdpPeer h0(0, kLanPort);
+    const uint16_t client = Search(h0);
+    for (int i = 0; i < kMostLanDatagramsPerFrame + 30; ++i) h0.Send({uint8_t(i)}, kLoopback, client);
+    UpdateLanClient(kLanPort);
+    EXPECT_EQ(DrainLanSocket(), 30);
 }
 
 TEST_F(LanClientTest, AFailedSendClosesTheSocketOnceAndEndsTheExchange) {
@@ -247,14 +295,8 @@ TEST_F(LanClientTest, TheRequestListensForOneSecondAndAnAcceptedJoinKeepsTheSock
     // A join that the host accepts within the second: the request ends at once, the socket stays.
     LevelGameDir dir;
     g_screenState = ScreenId::NetworkJoin;
-    g_foundHosts[0] = FoundHost{5, HostState::WaitingForClient, 2, LoopbackLanAddress(kLanPort)};
-    g_chosenHostAddress = g_foundHosts[0].address;
-    g_clientPacket.state = ClientState::JoinRequested;
     g_lanRequestTimer = 1.0f;
-    StartLanClient(kLanPort, 0);
-    ClientPacket heard;
-    uint16_t client = 0;
-    ASSERT_TRUE(Heard(h0, &heard, &client));
+    const uint16_t client = Join(h0, 0);
     h0.Send(PacketBytes(HostSaying(HostState::ClientAccepted, 5, 2)), kLoopback, client);
     g_frameTime = 1;
     usleep(20000);

@@ -1,7 +1,8 @@
 // Hostile datagrams for the LAN end-to-end test, sent from a raw socket under a forged sender, so that
 // they pass a game's check of where its peer's datagrams come from and reach its packet reader:
 // every length from 0 to 1500 bytes (all but the packet's own), then packets of the exact length with
-// one bad field each (not-a-number floats, indices far out of range, states and ids that do not exist).
+// one bad field each (not-a-number floats, values just past what a game sends, indices far out of range,
+// states and ids that do not exist).
 //   lan_datagrams host|client FROM_IP FROM_PORT TO_IP TO_PORT
 // "host" sends what a host would send (to a client), "client" what a client would send (to a host).
 #include <arpa/inet.h>
@@ -92,6 +93,11 @@ int main(int argc, char** argv) {
             real(at, nan);
         for (size_t at : {4u + 4, 240u + 96}) real(at, inf);
         real(4 + 24, 3.0e38f);
+        // Just past what a host sends.
+        real(4 + 16, 100001);
+        real(240 + 96, -1000.5f);
+        real(4 + 12, 1.102f);
+        real(892 + 4, 100001);
     } else {
         for (uint32_t state : {0u, 2u, 300u, 0xffffffffu}) word(0, state);
         for (uint32_t id : {0u, 999u, 0x80000000u}) word(404, id);
@@ -99,6 +105,9 @@ int main(int argc, char** argv) {
         for (size_t at : {4u, 8u, 12u, 16u, 196u, 200u}) real(at, nan);
         real(4, inf);
         real(16, -3.0e38f);
+        // Just past what a client sends: a pitch beyond the mouse look's, a view far off.
+        real(16, 1.102f);
+        real(4, 1.0e9f);
     }
     for (const auto& b : bad) Send(b);
     std::printf("sent %d hostile datagrams\n", s_sent);

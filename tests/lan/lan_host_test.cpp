@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "lan/lan_client.h"
 #include "lan/lan_host.h"
 #include "lan/lan_socket.h"
 #include "lan/packet_wire.h"
@@ -16,6 +17,7 @@
 #include "state/campaign_state.h"
 #include "state/frame_state.h"
 #include "state/lan_packets.h"
+#include "tests/support/lan_loopback.h"
 #include "tests/support/lan_samples.h"
 #include "tests/support/private_network.h"
 #include "tests/support/udp_peer.h"
@@ -105,7 +107,12 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
         EXPECT_EQ(g_hostPacket.state, HostState::ClientAccepted);
         EXPECT_EQ(g_acceptedClientId, 11);
     }
+    // From the accepted client's address, another client's id: not answered.
     a.Drain();
+    a.Send(PacketBytes(ClientSaying(ClientState::JoinRequested, 12)), kLoopback, kLanPort);
+    Step();
+    EXPECT_FALSE(Answer(a, &answer, 50));
+    EXPECT_EQ(g_acceptedClientId, 11);
 
     // The accepted client in game: both players spawn and the client's keys move its player.
     EXPECT_LT(g_players[1].health, 0);
@@ -122,6 +129,40 @@ TEST_F(LanHostTest, AWaitingHostAnswersEverySearchThenOnlyTheClientItAccepted) {
     Step();
     EXPECT_GT(g_players[1].forwardPush.Length(), 0);
     a.Drain();
+}
+
+TEST_F(LanHostTest, AClientThatFillsItsIdAndKeysLateFindsAndJoinsTheHost) {
+    // A program that has not played yet may send its first search with id 0 and every key 0; its keys
+    // stay 0 until its first game. The same shape in a join or a game is refused.
+    UdpPeer a;
+    HostPacket answer;
+    ClientPacket first = {};
+    first.state = ClientState::Searching;
+    for (uint32_t state : {ClientState::JoinRequested, ClientState::InGame}) {
+        ClientPacket shaped = first;
+        shaped.state = state;
+        a.Send(PacketBytes(shaped), kLoopback, kLanPort);
+        Step();
+        EXPECT_FALSE(Answer(a, &answer, 50)) << state;
+    }
+    a.Send(PacketBytes(first), kLoopback, kLanPort);
+    Step();
+    ASSERT_TRUE(Answer(a, &answer));
+    EXPECT_EQ(answer.state, HostState::WaitingForClient);
+
+    ClientPacket join = first;
+    join.state = ClientState::JoinRequested;
+    join.clientId = 77;
+    a.Send(PacketBytes(join), kLoopback, kLanPort);
+    Step();
+    ASSERT_TRUE(Answer(a, &answer));
+    EXPECT_EQ(answer.state, HostState::ClientAccepted);
+    ClientPacket playing = join;
+    playing.state = ClientState::InGame;
+    a.Send(PacketBytes(playing), kLoopback, kLanPort);
+    Step();
+    ASSERT_TRUE(Answer(a, &answer));
+    EXPECT_EQ(answer.state, HostState::InGame);
 }
 
 TEST_F(LanHostTest, TheHostSendsWhenADatagramArrivesOrTheClockIsDue) {
@@ -151,6 +192,41 @@ TEST_F(LanHostTest, TheHostSendsWhenADatagramArrivesOrTheClockIsDue) {
     EXPECT_TRUE(Answer(a, &answer));
 }
 
+TEST_F(LanHostTest, AFloodWhileWaitingBanksNoSendsAgainstALaterGame) {
+    // A search in every frame: each frame sends and takes 1 off the clock, more than a frame adds.
+    UdpPeer a;
+    for (int frame = 0; frame < 50; ++frame) {
+        a.Send(PacketBytes(ClientSaying(ClientState::Searching, 40)), kLoopback, kLanPort);
+        Step();
+        ASSERT_NEAR(g_sendClock, -0.9f, 1e-6f) << frame;  // -1, and this frame's growth
+    }
+    EXPECT_EQ(a.Drain(), 50);
+
+    // A later game of this run, as a client: its join request goes out again as soon as in any game.
+    StopLan();
+    UdpPeer host;
+    g_foundHosts[0] = FoundHost{5, HostState::WaitingForClient, 3, LoopbackLanAddress(host.Port())};
+    g_chosenHostAddress = g_foundHosts[0].address;
+    g_clientPacket.state = ClientState::JoinRequested;
+    StartLanClient(kLanPort, 0);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(host.Receive(&bytes, 200));
+    g_frameTime = 5;  // frames of 50 ms: the clock grows by 1 in each
+    int frames = 0;
+    while (!host.Receive(&bytes, 0) && frames < 10) {
+        UpdateLanClient(kLanPort);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+}
+
+TEST_F(LanHostTest, AFullQueueIsTakenAFramesShareAtATime) {
+    UdpPeer flooder;
+    for (int i = 0; i < kMostLanDatagramsPerFrame + 30; ++i) flooder.Send({uint8_t(i)}, kLoopback, kLanPort);
+    UpdateLanHost(kLanPort);
+    EXPECT_EQ(DrainLanSocket(), 30);
+}
+
 TEST_F(LanHostTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<std::function<void(std::vector<uint8_t>&)>> spoilers = {
@@ -160,6 +236,14 @@ TEST_F(LanHostTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
         [](std::vector<uint8_t>& b) { PutU32(b, 204, 7); },          // key word 7
         [nan](std::vector<uint8_t>& b) { PutF32(b, 4, nan); },       // NaN view
         [](std::vector<uint8_t>& b) { PutF32(b, 16, 1e30f); },       // huge pitch
+        [](std::vector<uint8_t>& b) { PutF32(b, 16, 1.102f); },      // pitch past the mouse look's
+        [](std::vector<uint8_t>& b) {  // a view far off, pitched far up
+            PutF32(b, 4, 1e9f);
+            PutF32(b, 8, 0);
+            PutF32(b, 12, 1e9f);
+            PutF32(b, 16, 1e9f);
+        },
+        [](std::vector<uint8_t>& b) { PutF32(b, 196, -0.01f); },  // a clock before the start
     };
     UdpPeer accepted, other;
     // First while the host waits, from anyone; then from the accepted client's own socket.
@@ -198,18 +282,25 @@ TEST_F(LanHostTest, DatagramsOfAnyLengthOrWithBadFieldsChangeNothing) {
 }
 
 TEST_F(LanHostTest, WithoutItsPortTheHostPlaysAloneAndTouchesNoSocket) {
+    // The squatter takes the port, and the lowest free descriptor: the one the host's socket had.
     StopLan();
     UdpPeer squatter(0, kLanPort);
     ASSERT_TRUE(squatter.Ok());
     StartLanHost(kLanPort);
     EXPECT_EQ(g_lanSocket, INVALID_SOCKET);
     EXPECT_EQ(g_acceptedClientId, -1);
+    UdpPeer client;
+    client.Send(PacketBytes(ClientSaying(ClientState::Searching, 40)), kLoopback, kLanPort);
     g_sendClock = 1;
-    const float bobBefore = g_players[0].fireTimer;
-    UpdateLanHost(kLanPort);
-    EXPECT_GT(g_players[0].fireTimer, bobBefore) << "the game tick still runs";
+    const float fireTimerBefore = g_players[0].fireTimer;
+    Step();
+    EXPECT_GT(g_players[0].fireTimer, fireTimerBefore) << "the game tick still runs";
     EXPECT_EQ(g_hostSentThisFrame, 1);
+    // Closing again, with nothing open, leaves the squatter's socket alone: the search waits there.
     CloseLanSocket();
-    CloseLanSocket();
-    EXPECT_EQ(g_lanSocket, INVALID_SOCKET);
+    StopLan();
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(squatter.Receive(&bytes, 200));
+    EXPECT_EQ(bytes, PacketBytes(ClientSaying(ClientState::Searching, 40)));
+    EXPECT_EQ(client.Drain(), 0);
 }

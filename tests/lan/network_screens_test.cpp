@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/menu_mouse.h"
 #include "frontend/menu_state.h"
@@ -19,8 +20,11 @@
 #include "state/screen_state.h"
 #include "state/settings_state.h"
 #include "tests/support/front_end_globals.h"
+#include "tests/support/lan_loopback.h"
+#include "tests/support/lan_samples.h"
 #include "tests/support/level_game_dir.h"
 #include "tests/support/menu_pointer.h"
+#include "tests/support/udp_peer.h"
 #include "world/game_mode.h"
 #include "world/level.h"
 
@@ -133,15 +137,44 @@ TEST_F(NetworkScreensTest, TheJoinScreenSearchesAndJoinsOnlyBetweenRequests) {
     EXPECT_EQ(g_lanRequestTimer, 1.0f);
     EXPECT_EQ(g_menuFadeClock, 0);
 
-    // Back: the list and the host's record are emptied.
+    // Back while the join request runs: the request ends there, its socket closed, and the list and the
+    // host's record are emptied.
     g_foundHosts[0] = FoundHost{12, HostState::WaitingForClient, 1, chosen};
     g_hostPacket.hostId = 12;
     Click(ScreenId::NetworkJoin, 4);
     EXPECT_EQ(g_screenState, ScreenId::NetworkMenu);
+    EXPECT_EQ(g_lanSocket, INVALID_SOCKET);
+    EXPECT_LT(g_lanRequestTimer, 0);
+    EXPECT_EQ(g_clientPacket.state, ClientState::Idle);
     EXPECT_EQ(g_hostPacket.hostId, 0u);
     EXPECT_EQ(g_hostPacket.state, HostState::Idle);
     for (const FoundHost& h : g_foundHosts) {
         EXPECT_EQ(h.hostId, 0u);
         EXPECT_EQ(h.hostState, HostState::Idle);
     }
+}
+
+TEST_F(NetworkScreensTest, AClientThatLeavesByThePauseScreensExitClosesItsSocket) {
+    UdpPeer host;
+    g_foundHosts[0] = FoundHost{5, HostState::WaitingForClient, 2, LoopbackLanAddress(host.Port())};
+    Click(ScreenId::NetworkJoin, 0);
+    std::vector<uint8_t> bytes;
+    uint16_t client = 0;
+    ASSERT_TRUE(host.Receive(&bytes, 200, nullptr, &client));
+    HostPacket accepted = SampleHostPacket();
+    accepted.state = HostState::ClientAccepted;
+    accepted.hostId = 5;
+    accepted.mapNumber = 2;
+    host.Send(PacketBytes(accepted), kLoopback, client);
+    usleep(20000);
+    RunLanRequestCountdown();
+    ASSERT_EQ(g_screenState, ScreenId::InGame);
+    ASSERT_EQ(g_clientPacket.state, ClientState::InGame);
+    ASSERT_NE(g_lanSocket, INVALID_SOCKET);
+
+    ClickAt(ScreenId::Pause, kItemX, 438);
+    EXPECT_EQ(g_screenState, ScreenId::MainMenu);
+    EXPECT_EQ(g_lanSocket, INVALID_SOCKET);
+    EXPECT_EQ(g_clientPacket.state, ClientState::Idle);
+    EXPECT_EQ(g_hostPacket.state, HostState::Idle);
 }

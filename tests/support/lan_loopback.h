@@ -1,6 +1,6 @@
 #pragma once
 // 127.0.0.1 and a port as the game's own address records hold them, for comparing with what the LAN code
-// keeps of a peer.
+// keeps of a peer; and what waits on the game's own socket.
 #include <cstdint>
 #include <cstring>
 
@@ -11,4 +11,12 @@ inline SOCKADDR_IN LoopbackLanAddress(uint16_t port) {
     uint32_t network;
     std::memcpy(&network, octets, 4);
     return LanAddress(network, port);
+}
+
+// Reads off everything pending on g_lanSocket; returns how many datagrams there were.
+inline int DrainLanSocket() {
+    int n = 0;
+    LanDatagram d;
+    while (ReceiveLanDatagram(&d)) ++n;
+    return n;
 }

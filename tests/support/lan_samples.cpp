@@ -5,41 +5,41 @@
 #include "lan/packet_wire.h"
 
 namespace {
-// Distinct values: record r's float field f is r * 1000 + f + a quarter.
+Vector3 WithW(float x, float y, float z, float w) {
+    Vector3 v(x, y, z);
+    v.w = w;
+    return v;
+}
+
+// Distinct values within the fields' ranges; record 1's differ from record 0's.
 PlayerSnapshot SampleSnapshot(int r) {
     PlayerSnapshot s = {};
-    float next = float(r * 1000) + 1.25f;
-    auto f = [&next]() { return next += 1.0f; };
-    auto v = [&f]() {
-        Vector3 x(f(), f(), f());
-        x.w = f();
-        return x;
-    };
-    s.health = f();
-    s.deathTimer = f();
-    s.animTimer = f();
-    s.pitch = f();
-    s.position = v();
-    if (r == 0) s.viewDir = v();
-    s.flatForward = v();
-    s.strafeAxis = v();
-    s.forwardPush = v();
-    s.velocity = v();
-    s.strafePush = v();
-    s.bobPhase = f();
-    s.weaponRaise = f();
-    s.fireTimer = f();
+    const float d = float(r);
+    s.health = 75.5f - 20 * d;
+    s.deathTimer = 2.25f + d;
+    s.animTimer = 4.75f + d;
+    s.pitch = -0.375f + d;
+    s.position = WithW(-61.5f + d, 3.25f, -104.75f + d, 7.5f + d);
+    if (r == 0) s.viewDir = WithW(0.48f, 0.6f, 0.64f, 0.03125f);  // length 1
+    s.flatForward = WithW(0.375f, 0.015625f * d, 0.5f, 0.1875f);
+    s.strafeAxis = WithW(-0.5625f, 0.0625f, 0.4375f + 0.25f * d, 0.3125f);
+    s.forwardPush = WithW(3.75f, 0.25f, 5.0f - d, 0.4375f);
+    s.velocity = WithW(1.5f, -2.5f - d, 3.5f, 0.5625f);
+    s.strafePush = WithW(-5.5f, 0.75f, 4.25f + d, 0.6875f);
+    s.bobPhase = 123.5f + d;
+    s.weaponRaise = 0.625f - 1.5f * d;
+    s.fireTimer = 9.75f + d;
     s.weapon = r == 0 ? 2 : 3;
     s.shownWeapon = r == 0 ? 3 : 1;
-    s.raiseOffset = f();
-    s.recoilPhase = f();
-    for (int i = 0; i < 10; ++i) s.ammo[i] = r * 100 + i * 7 + 1;
-    s.hurtFlash = f();
+    s.raiseOffset = -0.3125f - 0.25f * d;
+    s.recoilPhase = 1.75f + 0.5f * d;
+    for (int i = 0; i < 4; ++i) s.ammo[i] = r * 100 + i * 7 + 1;
+    s.hurtFlash = 0.8125f - 0.5f * d;
     s.alive = 1;
     s.moveState = r == 0 ? 2 : 4;
     s.deadFlag = r == 0 ? 0 : 2;
-    s.headPitchDeg = f();
-    s.yawDeg = f();
+    s.headPitchDeg = 11.25f + d;
+    s.yawDeg = -47.5f + 100 * d;
     return s;
 }
 }  // namespace
@@ -53,14 +53,13 @@ HostPacket SampleHostPacket() {
     p.hostClock = 13.75f;
     p.hostId = 417;
     p.mapNumber = 7;
-    p.frags[0] = 3;
-    p.frags[1] = 11;
+    p.frags[0] = 1;
+    p.frags[1] = 0;
     const int32_t kinds[] = {NetEventKind::ShotPlayer0 + 2, NetEventKind::HitEffect, NetEventKind::StillPlayer1};
     for (int i = 0; i < kNetEventCount; ++i) {
         NetEvent& e = p.events[i];
         e.kind = i < 3 ? kinds[i] : NetEventKind::Free;
-        e.position = Vector3(-5.5f - i, 2.0f + i, 40.25f + i);
-        e.position.w = 0.5f * i;
+        e.position = WithW(-5.5f - i, 2.0f + i, 40.25f + i, 0.5f * i);
         e.handled = uint8_t(i % 2);
     }
     return p;
@@ -69,9 +68,9 @@ HostPacket SampleHostPacket() {
 ClientPacket SampleClientPacket() {
     ClientPacket p = {};
     p.state = ClientState::InGame;
-    p.viewDir[0] = 0.6f;
-    p.viewDir[1] = -0.25f;
-    p.viewDir[2] = 0.75f;
+    p.viewDir[0] = 0.6f;  // length 1
+    p.viewDir[1] = -0.48f;
+    p.viewDir[2] = 0.64f;
     p.pitch = -0.5f;
     p.clientClock = 31.5f;
     p.hostClockEcho = 13.75f;

@@ -1,5 +1,5 @@
 #pragma once
-// LAN packets for tests: every field set, each to a value of its own that a reader takes.
+// LAN packets for tests: every field set, most to a value of their own, all within what a reader takes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -103,7 +103,15 @@ struct Spoiled {
     std::function<void(std::vector<uint8_t>&)> spoil;
 };
 
-// Each spoiled copy of the sample datagram is refused, and the record handed to the reader stays as it was.
+// The datagram is refused, and the record handed to the reader stays as it was.
+template <class Packet>
+void ExpectRefused(const std::vector<uint8_t>& bytes, const Packet& kept,
+                   bool (*read)(const uint8_t*, size_t, Packet*)) {
+    Packet out = kept;
+    EXPECT_FALSE(read(bytes.data(), bytes.size(), &out));
+    EXPECT_EQ(std::memcmp(&out, &kept, sizeof out), 0);
+}
+
 template <class Packet>
 void ExpectEachRefused(const std::vector<Spoiled>& cases, const std::vector<uint8_t>& sample, const Packet& kept,
                        bool (*read)(const uint8_t*, size_t, Packet*)) {
@@ -111,9 +119,46 @@ void ExpectEachRefused(const std::vector<Spoiled>& cases, const std::vector<uint
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> bytes = sample;
         c.spoil(bytes);
+        ExpectRefused(bytes, kept, read);
+    }
+}
+
+// A field at the edge of its range: the datagram with `inside` there is taken whole, the one with
+// `outside` is refused.
+struct Edge {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&, float)> put;
+    float inside, outside;
+};
+
+std::function<void(std::vector<uint8_t>&, float)> Float(size_t at) {
+    return [at](std::vector<uint8_t>& b, float v) { PutF32(b, at, v); };
+}
+std::function<void(std::vector<uint8_t>&, float)> Word(size_t at) {
+    return [at](std::vector<uint8_t>& b, float v) { PutU32(b, at, uint32_t(int32_t(v))); };
+}
+// A view direction of length `v` along a fixed unit vector.
+std::function<void(std::vector<uint8_t>&, float)> ViewOfLength(size_t at) {
+    return [at](std::vector<uint8_t>& b, float v) {
+        const float unit[3] = {0.48f, -0.6f, 0.64f};
+        for (size_t i = 0; i < 3; ++i) PutF32(b, at + 4 * i, unit[i] * v);
+    };
+}
+
+template <class Packet>
+void ExpectEdges(const std::vector<Edge>& edges, const std::vector<uint8_t>& sample, const Packet& kept,
+                 bool (*read)(const uint8_t*, size_t, Packet*)) {
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.name);
+        std::vector<uint8_t> bytes = sample;
+        e.put(bytes, e.inside);
         Packet out = kept;
-        EXPECT_FALSE(read(bytes.data(), bytes.size(), &out));
-        EXPECT_EQ(std::memcmp(&out, &kept, sizeof out), 0);
+        ASSERT_TRUE(read(bytes.data(), bytes.size(), &out)) << e.inside;
+        EXPECT_EQ(PacketBytes(out), bytes) << "taken as sent";
+        bytes = sample;
+        e.put(bytes, e.outside);
+        SCOPED_TRACE(e.outside);
+        ExpectRefused(bytes, kept, read);
     }
 }
 }  // namespace
@@ -205,6 +250,107 @@ TEST(LanPacketWire, ClientPacketReaderRefusesBadLengthsAndFieldsAndKeepsItsRecor
     ClientPacket kept = SampleClientPacket();
     kept.clientId = 6;
     ExpectEachRefused(cases, SampleClientBytes(), kept, ReadClientPacket);
+}
+
+TEST(LanPacketWire, HostPacketFieldsAreTakenUpToTheEdgeOfWhatAHostProduces) {
+    const size_t r0 = 4, r1 = 240;  // the two snapshots
+    const std::vector<Edge> edges = {
+        {"health at a prize's top", Float(r0), 200, 200.01f},
+        {"health of a player waiting to join", Float(r1), -100, -100.01f},
+        {"death timer while waiting", Float(r0 + 4), 20, 20.01f},
+        {"animation timer at a spawn", Float(r1 + 8), 0, -0.01f},
+        {"pitch looking down", Float(r0 + 12), 1.1f, 1.102f},
+        {"pitch looking up", Float(r1 + 12), -1.2f, -1.202f},
+        {"position x", Float(r0 + 16), 99999, 100001},
+        {"position w", Float(r1 + 16 + 12), -99999, -100001},
+        {"view a little long", ViewOfLength(r0 + 32), 1.009f, 1.011f},
+        {"view a little short", ViewOfLength(r0 + 32), 0.991f, 0.989f},
+        {"view not filled", ViewOfLength(r0 + 32), 0, 1.0e9f},
+        {"view w", Float(r0 + 32 + 12), 1.01f, 1.02f},
+        {"flat forward x", Float(r0 + 48), 1.01f, 1.011f},
+        {"strafe axis z", Float(r1 + 64 + 8), -1.01f, -1.011f},
+        {"forward push x", Float(r0 + 80), 10.1f, 10.2f},
+        {"strafe push y", Float(r1 + 112 + 4), -10.1f, -10.2f},
+        {"velocity x", Float(r0 + 96), 1000, 1000.5f},
+        {"velocity y", Float(r1 + 96 + 4), -1000, -1000.5f},
+        {"walk phase after a long fall", Float(r0 + 128), 2147483648.0f, 3.0e9f},
+        {"walk phase at the start", Float(r1 + 128), 0, -0.01f},
+        {"weapon raise ready", Float(r0 + 140), 1.1f, 1.11f},
+        {"weapon raise at a switch's start", Float(r1 + 140), -1, -1.01f},
+        {"fire timer after weeks", Float(r0 + 144), 2097152, 2097153},
+        {"fire timer at a shot", Float(r1 + 144), 0, -0.01f},
+        {"raise offset at the bottom", Float(r0 + 156), -1, -1.01f},
+        {"raise offset ready", Float(r1 + 156), 0, 0.01f},
+        {"recoil phase", Float(r0 + 160), 3.1416f, 3.16f},
+        {"hurt flash at a hit", Float(r0 + 212), 1, 1.01f},
+        {"hurt flash faded", Float(r1 + 212), -0.025f, -0.03f},
+        {"head pitch looking up", Float(r0 + 228), 36, 36.1f},
+        {"head pitch looking down", Float(r1 + 228), -33, -33.1f},
+        {"yaw", Float(r0 + 232), 360, 360.5f},
+        {"yaw the other way", Float(r1 + 232), -360, -360.5f},
+        {"client clock echo", Float(668), 2097152, 2097153},
+        {"host clock", Float(672), 0, -0.01f},
+        {"event position", Float(892 + 4), 99999, 100001},
+        {"last event's position w", Float(892 + 24 * 19 + 16), -99999, -100001},
+        {"ammunition of the first gun", Word(r0 + 164), 400, 401},
+        {"ammunition of the fourth gun", Word(r1 + 164 + 12), 0, -1},
+        {"ammunition beside the guns", Word(r0 + 164 + 16), 0, 1},
+        {"host's frags", Word(884), 1, 2},
+        {"client's frags", Word(888), 0, -1},
+    };
+    ExpectEdges(edges, SampleHostBytes(), SampleHostPacket(), ReadHostPacket);
+    // The handled byte: 1 once the host has played the event.
+    std::vector<uint8_t> bytes = SampleHostBytes();
+    bytes[892 + 20] = 2;
+    ExpectRefused(bytes, SampleHostPacket(), ReadHostPacket);
+}
+
+TEST(LanPacketWire, ClientPacketFieldsAreTakenUpToTheEdgeOfWhatAClientProduces) {
+    const std::vector<Edge> edges = {
+        {"view a little long", ViewOfLength(4), 1.009f, 1.011f},
+        {"view a little short", ViewOfLength(4), 0.991f, 0.989f},
+        {"view not filled", ViewOfLength(4), 0, 1.0e9f},
+        {"pitch looking down", Float(16), 1.1f, 1.102f},
+        {"pitch looking up", Float(16), -1.2f, -1.202f},
+        {"pitch far out", Float(16), 0, 1.0e9f},
+        {"client clock", Float(196), 2097152, 2097153},
+        {"host clock echo", Float(200), 0, -0.01f},
+    };
+    ExpectEdges(edges, SampleClientBytes(), SampleClientPacket(), ReadClientPacket);
+    // The view measured far off, with the forward key and a huge pitch.
+    std::vector<uint8_t> bytes = SampleClientBytes();
+    PutF32(bytes, 4, 1.0e9f);
+    PutF32(bytes, 8, 0);
+    PutF32(bytes, 12, 1.0e9f);
+    ExpectRefused(bytes, SampleClientPacket(), ReadClientPacket);
+}
+
+TEST(LanPacketWire, AClientThatFillsItsIdAndKeysLateIsTakenOnlyWhereItSendsThemSo) {
+    // Before its first game a client sends its keys as zeros, and its first search may carry id 0.
+    struct Case {
+        uint32_t state, id;
+        bool keysUnfilled, taken;
+    } cases[] = {
+        {ClientState::Searching, 0, true, true},       {ClientState::Searching, 0, false, true},
+        {ClientState::JoinRequested, 55, true, true},  {ClientState::InGame, 55, true, true},
+        {ClientState::JoinRequested, 0, true, false},  {ClientState::InGame, 0, true, false},
+        {ClientState::InGame, 0, false, false},        {ClientState::Idle, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " id " << c.id << " unfilled " << c.keysUnfilled);
+        ClientPacket p = SampleClientPacket();
+        p.state = c.state;
+        p.clientId = c.id;
+        if (c.keysUnfilled)
+            for (uint32_t& key : p.keys) key = 0;
+        ClientPacket out = {};
+        EXPECT_EQ(ReadClientPacket(PacketBytes(p).data(), kClientPacketBytes, &out), c.taken);
+    }
+    // Unfilled means all eight: one zero among filled keys is refused.
+    ClientPacket p = SampleClientPacket();
+    p.keys[3] = 0;
+    ClientPacket out = {};
+    EXPECT_FALSE(ReadClientPacket(PacketBytes(p).data(), kClientPacketBytes, &out));
 }
 
 TEST(LanPacketWire, EveryLengthButTheExactOneIsRefused) {

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "lan/packet_wire.h"
+#include "lan/snapshots.h"
+#include "platform/seams.h"
 #include "render/effects.h"
 #include "render/mdl_model.h"
 #include "state/frame_state.h"
 #include "state/input_state.h"
 #include "state/lan_packets.h"
+#include "tests/support/lan_samples.h"
 #include "tests/support/world_fixture.h"
 #include "world/game_mode.h"
 #include "world/game_tick.h"
@@ -25,7 +30,7 @@ namespace {
 // A host world: player 0 at the origin looking along +x, the client's player in play at `opponentAt`.
 class HostWorld {
 public:
-    explicit HostWorld(Vector3 opponentAt = Vector3(20, 0, 0)) {
+    explicit HostWorld(Vector3 opponentAt = Vector3(20, 0, 0), float gravity = 0) : world_(gravity) {
         g_gameMode = GameMode::Host;
         world_.PlacePlayer(Vector3(0, 0, 0), Vector3(1, 0, 0));
         world_.PlaceOpponent(opponentAt, Vector3(-1, 0, 0));
@@ -347,4 +352,52 @@ TEST(LanEvents, TheHostsSwitchKeyPostsItsEventEvenWithoutANewGun) {
     bool posted = false;
     for (const NetEvent& e : PostedEvents()) posted = posted || e.kind == NetEventKind::WeaponSwitchPlayer0;
     EXPECT_TRUE(posted);
+}
+
+// Over a long, busy game every packet either side sends is one the other side takes: the readers' ranges
+// hold what the game itself produces.
+TEST(LanRanges, EveryPacketOfABusyGameIsTaken) {
+    HostWorld host(Vector3(0, 1.25f, 12), 4);
+    host.World().SetMap(ShapeBuilder().Floor(0, 0, 0, 200).WallAcrossX(30, 40).Build());
+    g_hostPacket.state = HostState::InGame;
+    g_hostPacket.hostId = 321;
+    g_hostPacket.mapNumber = 1;
+    for (int frame = 0; frame < 3000; ++frame) {
+        SCOPED_TRACE(frame);
+        g_frameTime = 0.3f + 0.5f * float(frame % 10);  // up to 4.8, the longest tick
+        // The host's player walks, turns, looks up and down, fires and switches guns.
+        SetVirtualCursor(true, 320 + (frame * 37) % 61 - 30, 240 + (frame * 53) % 41 - 20);
+        g_keys['W'] = frame % 200 < 120;
+        g_keys['A'] = frame % 150 < 40;
+        g_keys['E'] = frame % 300 < 5;
+        g_fireButton = frame % 7 == 0;
+        // The client's view turns about and its pitch sweeps the mouse look's limits.
+        const float yaw = 0.05f * float(frame), pitch = 1.15f * std::sin(0.013f * float(frame)) - 0.05f;
+        const Vector3 view(std::cos(yaw) * std::cos(pitch), std::sin(pitch), std::sin(yaw) * std::cos(pitch));
+        g_clientPacket.viewDir[0] = view.x;
+        g_clientPacket.viewDir[1] = view.y;
+        g_clientPacket.viewDir[2] = view.z;
+        g_clientPacket.pitch = pitch;
+        for (int k = 0; k < kClientKeyCount; ++k)
+            g_clientPacket.keys[k] = (frame / (k + 3)) % 3 == 0 ? KeyState::Pressed : KeyState::Released;
+        g_clientPacket.clientClock = g_elapsedSeconds;
+        RunGameTick();
+        PackHostSnapshots();
+        g_elapsedSeconds += 0.01f * g_frameTime;
+
+        const std::vector<uint8_t> hostBytes = PacketBytes(g_hostPacket), clientBytes = PacketBytes(g_clientPacket);
+        HostPacket hostRead = {};
+        ClientPacket clientRead = {};
+        ASSERT_TRUE(ReadHostPacket(hostBytes.data(), hostBytes.size(), &hostRead));
+        ASSERT_TRUE(ReadClientPacket(clientBytes.data(), clientBytes.size(), &clientRead));
+        if (frame % 3 == 0) FreeNetEvents();  // as after a frame with a send
+    }
+    // The game did what the ranges have to hold: both moved, turned and shot.
+    EXPECT_GT(g_players[0].bobPhase, 10);
+    EXPECT_GT(g_players[1].bobPhase, 10);
+    EXPECT_LT(g_players[0].ammo[2] + g_players[0].ammo[3], 90);
+    EXPECT_LT(g_players[1].ammo[2] + g_players[1].ammo[3], 90);
+    std::memset(g_keys, 0, sizeof g_keys);
+    g_fireButton = 0;
+    g_elapsedSeconds = 0;
 }
