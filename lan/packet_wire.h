@@ -26,9 +26,10 @@ struct FieldRange {
 //                                                  the monsters wait at 10000, outside every level; a body
 //                                                  that falls out of a map may go on a long way
 //   velocity                  kVelocityRange      a fall through the whole reach under gravity 4 gives 900
-//   viewDir                   kViewAxisRange      and (x, y, z) of length 1 within kViewTolerance, or 0: a
-//                                                  client sends it so before its first game, and a peer may
-//                                                  after a respawn right above the middle of a map
+//   viewDir                   kViewAxisRange      and (x, y, z) no longer than 1 + kViewTolerance: the mouse
+//                                                  look keeps it at length 1 until it nears the vertical,
+//                                                  where it may shorten; it is 0 before a client's first
+//                                                  game and after a respawn right above the middle of a map
 //   flatForward, strafeAxis   kViewAxisRange      the view's flat part, not renormalised
 //   forwardPush, strafePush   kPushRange          10 times a flat axis
 //   pitch                     kPitchRange         the mouse look's limits; the host eases the client's pitch
@@ -79,11 +80,9 @@ constexpr FieldRange kBobPhaseRange = {0, 2147483648.0f};  // 2^31
 constexpr int32_t kMostAmmo = 400;
 constexpr uint32_t kMostFrags = 1;
 
-// (0, 0, 0), or of length 1 within kViewTolerance.
+// No longer than 1 + kViewTolerance.
 inline bool IsViewDirection(float x, float y, float z) {
-    if (x == 0 && y == 0 && z == 0) return true;
-    const double length = std::sqrt(double(x) * x + double(y) * y + double(z) * z);
-    return length >= 1 - kViewTolerance && length <= 1 + kViewTolerance;
+    return std::sqrt(double(x) * x + double(y) * y + double(z) * z) <= 1 + kViewTolerance;
 }
 
 // The whole datagram; reserved and unwritten bytes are zero.

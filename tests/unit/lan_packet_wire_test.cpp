@@ -264,7 +264,7 @@ TEST(LanPacketWire, HostPacketFieldsAreTakenUpToTheEdgeOfWhatAHostProduces) {
         {"position x", Float(r0 + 16), 99999, 100001},
         {"position w", Float(r1 + 16 + 12), -99999, -100001},
         {"view a little long", ViewOfLength(r0 + 32), 1.009f, 1.011f},
-        {"view a little short", ViewOfLength(r0 + 32), 0.991f, 0.989f},
+        {"view shortened near the vertical", ViewOfLength(r0 + 32), 0.5f, 1.5f},
         {"view not filled", ViewOfLength(r0 + 32), 0, 1.0e9f},
         {"view w", Float(r0 + 32 + 12), 1.01f, 1.02f},
         {"flat forward x", Float(r0 + 48), 1.01f, 1.011f},
@@ -308,7 +308,7 @@ TEST(LanPacketWire, HostPacketFieldsAreTakenUpToTheEdgeOfWhatAHostProduces) {
 TEST(LanPacketWire, ClientPacketFieldsAreTakenUpToTheEdgeOfWhatAClientProduces) {
     const std::vector<Edge> edges = {
         {"view a little long", ViewOfLength(4), 1.009f, 1.011f},
-        {"view a little short", ViewOfLength(4), 0.991f, 0.989f},
+        {"view shortened near the vertical", ViewOfLength(4), 0.5f, 1.5f},
         {"view not filled", ViewOfLength(4), 0, 1.0e9f},
         {"pitch looking down", Float(16), 1.1f, 1.102f},
         {"pitch looking up", Float(16), -1.2f, -1.202f},
