@@ -91,19 +91,11 @@ protected:
         return b;
     }
 
-    static std::vector<uint8_t> TexturePixels(GLuint texture, int width, int height) {
-        std::vector<uint8_t> rgba(size_t(width) * height * 4);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba;
-    }
-
     // Shows and saves the picture of the last frame, and checks that it reads well: neither dark nor
     // washed out, and a glow that brightens the light spots without burning them out.
     static void CheckPicture(const std::string& name) {
-        const Brightness scene = Measure(TexturePixels(g_sceneTexture, 800, 600));
-        std::vector<uint8_t> bloom = TexturePixels(g_bloomTexture, 256, 256);
+        const Brightness scene = Measure(TexturePixels(g_sceneTexture));
+        std::vector<uint8_t> bloom = TexturePixels(g_bloomTexture);
         int brightest = 0;
         for (size_t i = 0; i < bloom.size(); ++i)
             if (i % 4 != 3) brightest = std::max<int>(brightest, bloom[i]);

@@ -29,8 +29,6 @@ protected:
         g_screenWidth = 800;
         g_screenHeight = 600;
         ASSERT_EQ(InitRenderer(), 1);
-        getUniform_ = reinterpret_cast<PFNGLGETUNIFORMFVARBPROC>(wglGetProcAddress("glGetUniformfvARB"));
-        getUniformInt_ = reinterpret_cast<PFNGLGETUNIFORMIVARBPROC>(wglGetProcAddress("glGetUniformivARB"));
     }
     void SetUp() override {
         GlTest::SetUp();
@@ -57,21 +55,6 @@ protected:
             l.focus = 5;
         }
     }
-    // A uniform of the running light program, looked up by the name its shaders give it.
-    static std::vector<float> Uniform(const char* name, int size) {
-        std::vector<float> v(16, -99);
-        getUniform_(g_lightProgram, g_glGetUniformLocationARB(g_lightProgram, name), v.data());
-        v.resize(size);
-        return v;
-    }
-    static int UniformInt(const char* name) {
-        GLint v[16] = {-99};
-        getUniformInt_(g_lightProgram, g_glGetUniformLocationARB(g_lightProgram, name), v);
-        return v[0];
-    }
-
-    static inline PFNGLGETUNIFORMFVARBPROC getUniform_ = nullptr;
-    static inline PFNGLGETUNIFORMIVARBPROC getUniformInt_ = nullptr;
 };
 
 const float kParked = -10000;
@@ -156,15 +139,15 @@ TEST_F(LightsTest, TheSelectionAndTheMoveReachTheProgram) {
     };
     for (const auto& slot : slots) {
         SCOPED_TRACE(slot.pos);
-        EXPECT_EQ(Uniform(slot.pos, 4), slot.position);
-        EXPECT_EQ(Uniform(slot.ori, 3), slot.direction);
-        EXPECT_EQ(Uniform(slot.color, 4), slot.colour);
-        EXPECT_EQ(UniformInt(slot.focus), slot.focusValue);
+        EXPECT_EQ(LightUniform(slot.pos, 4), slot.position);
+        EXPECT_EQ(LightUniform(slot.ori, 3), slot.direction);
+        EXPECT_EQ(LightUniform(slot.color, 4), slot.colour);
+        EXPECT_EQ(LightUniformInt(slot.focus), slot.focusValue);
     }
-    EXPECT_EQ(Uniform("light5Pos", 4), (std::vector<float>{500, 600, 0, 1}));
-    EXPECT_EQ(Uniform("light5Color", 4), (std::vector<float>{0.35f, 0.35f, 0.4f, 1}));
-    EXPECT_EQ(Uniform("cameraOri", 3), (std::vector<float>{-99, 2, 3}));
-    EXPECT_EQ(UniformInt("decal"), 0);
+    EXPECT_EQ(LightUniform("light5Pos", 4), (std::vector<float>{500, 600, 0, 1}));
+    EXPECT_EQ(LightUniform("light5Color", 4), (std::vector<float>{0.35f, 0.35f, 0.4f, 1}));
+    EXPECT_EQ(LightUniform("cameraOri", 3), (std::vector<float>{-99, 2, 3}));
+    EXPECT_EQ(LightUniformInt("decal"), 0);
 }
 
 TEST_F(LightsTest, TheFixedMaterialIsSetOnlyWhileTheLightProgramIsInUse) {
@@ -187,15 +170,15 @@ TEST_F(LightsTest, TheFixedMaterialIsSetOnlyWhileTheLightProgramIsInUse) {
     g_glUseProgramObjectARB(g_blurProgram);
     model.DrawLit();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(Uniform("matAmbient", 4), (std::vector<float>{9, 9, 9, 9}));
+    EXPECT_EQ(LightUniform("matAmbient", 4), (std::vector<float>{9, 9, 9, 9}));
 
     g_glUseProgramObjectARB(g_lightProgram);
     model.DrawLit();
-    EXPECT_EQ(Uniform("matAmbient", 4), (std::vector<float>{0.25f, 0.25f, 0.25f, 1}));
-    EXPECT_EQ(Uniform("matDiffuse", 4), (std::vector<float>{1, 1, 1, 1}));
-    EXPECT_EQ(Uniform("matSpecular", 4), (std::vector<float>{0, 0, 0, 1}));
-    EXPECT_EQ(Uniform("emissive", 4), (std::vector<float>{0, 0, 0, 1}));
-    EXPECT_EQ(Uniform("shininess", 1), (std::vector<float>{0}));
+    EXPECT_EQ(LightUniform("matAmbient", 4), (std::vector<float>{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_EQ(LightUniform("matDiffuse", 4), (std::vector<float>{1, 1, 1, 1}));
+    EXPECT_EQ(LightUniform("matSpecular", 4), (std::vector<float>{0, 0, 0, 1}));
+    EXPECT_EQ(LightUniform("emissive", 4), (std::vector<float>{0, 0, 0, 1}));
+    EXPECT_EQ(LightUniform("shininess", 1), (std::vector<float>{0}));
 }
 
 namespace {

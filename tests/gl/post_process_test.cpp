@@ -138,16 +138,6 @@ protected:
         }
     }
 
-    static std::vector<uint8_t> Pixels(GLuint texture, GLenum format = GL_RGBA) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        GLint width = 0, height = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-        std::vector<uint8_t> pixels(size_t(width) * height * (format == GL_RGBA ? 4 : 1));
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
     static void Blacken(GLuint texture) {
         const std::vector<uint8_t> black(256 * 256, 0);
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -183,7 +173,7 @@ protected:
             SCOPED_TRACE(window.width);
             while (glGetError() != GL_NO_ERROR) {
             }
-            const std::vector<uint8_t> fresh = Pixels(g_luminanceTexture, GL_LUMINANCE);
+            const std::vector<uint8_t> fresh = TexturePixels(g_luminanceTexture, GL_LUMINANCE);
             EXPECT_EQ(*std::max_element(fresh.begin(), fresh.end()), 0) << "the first tone pass reads black";
             // Three frames, so that the tone pass also reads a luminance the chain made.
             for (int frame = 0; frame < 3; ++frame) {
@@ -198,8 +188,8 @@ protected:
             glReadPixels(window.width / 2, window.height / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
             EXPECT_EQ(depth, 1.0f);
             EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-            const std::vector<uint8_t> scene = Pixels(g_sceneTexture), bloom = Pixels(g_bloomTexture),
-                                       luminance = Pixels(g_luminanceTexture, GL_LUMINANCE);
+            const std::vector<uint8_t> scene = TexturePixels(g_sceneTexture), bloom = TexturePixels(g_bloomTexture),
+                                       luminance = TexturePixels(g_luminanceTexture, GL_LUMINANCE);
             EXPECT_EQ(scene.size(), size_t(window.width) * window.height * 4);
             EXPECT_EQ(bloom.size(), 256u * 256 * 4);
             EXPECT_EQ(luminance.size(), 256u * 256);
@@ -217,9 +207,9 @@ protected:
                 RunWindowCopyChain(window.width, window.height);
             }
             EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-            EXPECT_TRUE(Pixels(g_sceneTexture) == scene);
-            EXPECT_TRUE(Pixels(g_bloomTexture) == bloom);
-            EXPECT_TRUE(Pixels(g_luminanceTexture, GL_LUMINANCE) == luminance);
+            EXPECT_TRUE(TexturePixels(g_sceneTexture) == scene);
+            EXPECT_TRUE(TexturePixels(g_bloomTexture) == bloom);
+            EXPECT_TRUE(TexturePixels(g_luminanceTexture, GL_LUMINANCE) == luminance);
         }
     }
 };
@@ -251,8 +241,8 @@ TEST_F(PostProcessTest, ABlackSceneGlowsNotAtAllWhateverTheToneKeys) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             RunChain();
         }
-        EXPECT_EQ(Largest(Pixels(g_bloomTexture)), 0);
-        const std::vector<uint8_t> luminance = Pixels(g_luminanceTexture, GL_LUMINANCE);
+        EXPECT_EQ(Largest(TexturePixels(g_bloomTexture)), 0);
+        const std::vector<uint8_t> luminance = TexturePixels(g_luminanceTexture, GL_LUMINANCE);
         EXPECT_EQ(*std::max_element(luminance.begin(), luminance.end()), 0);
     }
 }
@@ -277,7 +267,7 @@ TEST_F(PostProcessTest, ToneKeysBeyondTheirRangeGiveNoGlowOrAnEvenOne) {
         Blacken(g_luminanceTexture);
         DrawScene(window.width, window.height);
         RunChain();
-        const std::vector<uint8_t> bloom = Pixels(g_bloomTexture);
+        const std::vector<uint8_t> bloom = TexturePixels(g_bloomTexture);
         EXPECT_GE(Largest(bloom), k.least);
         EXPECT_LE(Largest(bloom), k.most);
         EXPECT_EQ(Mean(bloom, 200, 4, 252, 60), 0.0) << "the black block stays black";
@@ -290,11 +280,11 @@ TEST_F(PostProcessTest, ToneKeysBeyondTheirRangeGiveNoGlowOrAnEvenOne) {
         glClearColor(0, 0, 0, 0);
         CopyFrameToSceneTexture();
         RunPostProcessPass(PostPassKind::Hdr, 0);
-        const std::vector<uint8_t> toned = Pixels(g_bloomTexture);
+        const std::vector<uint8_t> toned = TexturePixels(g_bloomTexture);
         for (uint32_t pass = 1; pass <= 4; ++pass) RunPostProcessPass(PostPassKind::Blur, pass);
         const uint8_t* level = &toned[(128 * 256 + 128) * 4];
         EXPECT_LE(LargestDeparture(toned, level), 1) << "the tone pass";
-        EXPECT_LE(LargestDeparture(Pixels(g_bloomTexture), level), 1) << "the blur passes";
+        EXPECT_LE(LargestDeparture(TexturePixels(g_bloomTexture), level), 1) << "the blur passes";
     }
 }
 
@@ -305,7 +295,7 @@ TEST_F(PostProcessTest, WithoutASecondTextureUnitTheTonePassReadsNoLuminance) {
     Blacken(g_luminanceTexture);
     DrawScene(window.width, window.height);
     RunChain();
-    const std::vector<uint8_t> withUnit = Pixels(g_bloomTexture);
+    const std::vector<uint8_t> withUnit = TexturePixels(g_bloomTexture);
 
     const PFNGLACTIVETEXTUREARBPROC activeTexture = g_glActiveTextureARB;
     g_glActiveTextureARB = nullptr;
@@ -315,7 +305,7 @@ TEST_F(PostProcessTest, WithoutASecondTextureUnitTheTonePassReadsNoLuminance) {
     }
     g_glActiveTextureARB = activeTexture;
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    EXPECT_TRUE(Pixels(g_bloomTexture) == withUnit);
+    EXPECT_TRUE(TexturePixels(g_bloomTexture) == withUnit);
 }
 
 TEST_F(PostProcessTest, TheChainReadsTheFrameFromTheCallersFramebufferAndLeavesItBound) {
@@ -339,7 +329,7 @@ TEST_F(PostProcessTest, TheChainReadsTheFrameFromTheCallersFramebufferAndLeavesI
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
     EXPECT_EQ(GLuint(draw), framebuffer);
     EXPECT_EQ(GLuint(read), framebuffer);
-    EXPECT_TRUE(Pixels(g_sceneTexture) == Pixels(colour));
+    EXPECT_TRUE(TexturePixels(g_sceneTexture) == TexturePixels(colour));
     bind(GL_FRAMEBUFFER, 0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

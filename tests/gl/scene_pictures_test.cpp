@@ -155,10 +155,7 @@ TEST_F(ScenePicturesTest, TheSkyShowsItsPicturesAndTheLitMapGetsTheFogAndAmbient
     }
     StandAt(Vector3(-70, 1.25f, -107), Vector3(0.2f, 1, 0.1f));  // looking up into the sky
     Frames(1, 0);
-    std::vector<uint8_t> scene(800 * 600 * 4);
-    glBindTexture(GL_TEXTURE_2D, g_sceneTexture);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, scene.data());
+    const std::vector<uint8_t> scene = TexturePixels(g_sceneTexture);
     for (int face = 0; face < 5; ++face) g_bmpTextures[BmpSlot::SkyBack + face] = saved[face];
     glDeleteTextures(1, &plain);
     int sky = 0;
@@ -174,10 +171,7 @@ TEST_F(ScenePicturesTest, TheSkyShowsItsPicturesAndTheLitMapGetsTheFogAndAmbient
     glGetFloatv(GL_FOG_COLOR, colour);
     EXPECT_EQ(density, 0.0045f);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(colour[c], 0.15f) << c;
-    const auto getUniform = reinterpret_cast<PFNGLGETUNIFORMFVARBPROC>(wglGetProcAddress("glGetUniformfvARB"));
-    GLfloat ambient[4] = {0, 0, 0, 0};
-    getUniform(g_lightProgram, g_glGetUniformLocationARB(g_lightProgram, "ambientColor"), ambient);
-    EXPECT_EQ(std::vector<float>(ambient, ambient + 4), (std::vector<float>{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_EQ(LightUniform("ambientColor", 4), (std::vector<float>{0.25f, 0.25f, 0.25f, 1}));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

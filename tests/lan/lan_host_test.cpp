@@ -145,24 +145,20 @@ TEST_F(LanHostTest, AClientThatFillsItsIdAndKeysLateFindsAndJoinsTheHost) {
         Step();
         EXPECT_FALSE(Answer(a, &answer, 50)) << state;
     }
-    a.Send(PacketBytes(first), kLoopback, kLanPort);
-    Step();
-    ASSERT_TRUE(Answer(a, &answer));
-    EXPECT_EQ(answer.state, HostState::WaitingForClient);
-
+    // The host's answer to one packet: its state, or 0 for none.
+    const auto answerTo = [&](const ClientPacket& packet) {
+        a.Send(PacketBytes(packet), kLoopback, kLanPort);
+        Step();
+        return Answer(a, &answer) ? answer.state : 0u;
+    };
+    EXPECT_EQ(answerTo(first), HostState::WaitingForClient);
     ClientPacket join = first;
     join.state = ClientState::JoinRequested;
     join.clientId = 77;
-    a.Send(PacketBytes(join), kLoopback, kLanPort);
-    Step();
-    ASSERT_TRUE(Answer(a, &answer));
-    EXPECT_EQ(answer.state, HostState::ClientAccepted);
+    EXPECT_EQ(answerTo(join), HostState::ClientAccepted);
     ClientPacket playing = join;
     playing.state = ClientState::InGame;
-    a.Send(PacketBytes(playing), kLoopback, kLanPort);
-    Step();
-    ASSERT_TRUE(Answer(a, &answer));
-    EXPECT_EQ(answer.state, HostState::InGame);
+    EXPECT_EQ(answerTo(playing), HostState::InGame);
 }
 
 TEST_F(LanHostTest, TheHostSendsWhenADatagramArrivesOrTheClockIsDue) {

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <GL/glext.h>
+
+#include "platform/win32.h"
 #include "render/fonts.h"
+#include "render/shader_programs.h"
 #include "render/textures.h"
 #include "tests/support/png_writer.h"
 
@@ -58,6 +62,32 @@ std::vector<uint8_t> GlTest::ReadFrame(int width, int height) {
         std::copy(bottomUp.begin() + size_t(height - 1 - y) * width * 4,
                   bottomUp.begin() + size_t(height - y) * width * 4, topDown.begin() + size_t(y) * width * 4);
     return topDown;
+}
+
+std::vector<uint8_t> GlTest::TexturePixels(GLuint texture, GLenum format) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    std::vector<uint8_t> pixels(size_t(width) * height * (format == GL_RGBA ? 4 : 1));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+std::vector<float> GlTest::LightUniform(const char* name, int size) {
+    const auto get = reinterpret_cast<PFNGLGETUNIFORMFVARBPROC>(wglGetProcAddress("glGetUniformfvARB"));
+    std::vector<float> v(16, -99);
+    get(g_lightProgram, g_glGetUniformLocationARB(g_lightProgram, name), v.data());
+    v.resize(size_t(size));
+    return v;
+}
+
+int GlTest::LightUniformInt(const char* name) {
+    const auto get = reinterpret_cast<PFNGLGETUNIFORMIVARBPROC>(wglGetProcAddress("glGetUniformivARB"));
+    GLint v[16] = {-99};
+    get(g_lightProgram, g_glGetUniformLocationARB(g_lightProgram, name), v);
+    return v[0];
 }
 
 void GlTest::SaveFrame(const std::string& name, int width, int height) {

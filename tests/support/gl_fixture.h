@@ -22,6 +22,11 @@ protected:
     static std::vector<uint8_t> ReadPixel(int x, int y);
     // The whole frame (of the fixture's window unless told), rows top to bottom, for a PNG.
     static std::vector<uint8_t> ReadFrame(int width = kWidth, int height = kHeight);
+    // Level 0 of a 2D texture at its own size, RGBA (or one byte a texel for GL_LUMINANCE); left bound.
+    static std::vector<uint8_t> TexturePixels(GLuint texture, GLenum format = GL_RGBA);
+    // A uniform of g_lightProgram, looked up by the name its shaders give it; unread values stay -99.
+    static std::vector<float> LightUniform(const char* name, int size);
+    static int LightUniformInt(const char* name);
     // Writes the current frame as build/test-pictures/<name>.png for a person to look at.
     static void SaveFrame(const std::string& name, int width = kWidth, int height = kHeight);
     // A texture of RGB texels, rows from the bottom, sampled without blending texels; left bound.
