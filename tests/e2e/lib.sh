@@ -203,11 +203,14 @@ buttons() {
   echo "$out"
 }
 
-# is_game_screen NAME: the level's floor fills the lower half, where every menu picture is dark (below
-# 0.1; the darkest floor, asphalt, shows about 0.24).
+# is_game_screen NAME: the head-up display's red kill counter along the top right, where no menu picture has
+# red, over a drawn level: the lower half above 0.1. Brightness alone does not tell a level from a menu: the
+# darkest start, asphalt under a night sky, shows 0.13 to 0.16 there, the options screen 0.11.
 is_game_screen() {
-  convert "$E2E_TMP/$1.png" -crop "${MENU_WIDTH}x$((MENU_WIDTH * 3 / 8))+0+$((MENU_WIDTH * 3 / 8))" \
-    -colorspace gray -format '%[fx:mean]' info: | awk '{exit !($1 > 0.16)}'
+  local lower
+  lower=$(convert "$E2E_TMP/$1.png" -crop "${MENU_WIDTH}x$((MENU_WIDTH * 3 / 8))+0+$((MENU_WIDTH * 3 / 8))" \
+    -colorspace gray -format '%[fx:mean]' info:)
+  [ "$(echo "$(red_share "$1" 550 0 250 25) > 0.05 && $lower > 0.1" | bc -l)" = 1 ]
 }
 
 # wait_for_buttons NAME PLACES SECONDS: screenshots NAME until the column shows exactly those buttons
