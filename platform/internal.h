@@ -32,5 +32,10 @@ WNDPROC FindClassProc(const std::string& className);
 bool FullscreenModeActive(int* width, int* height);
 // Translates one SDL event into a window message; false when it gives none.
 bool TranslateSdlEvent(const SDL_Event& event, MSG* msg);
+// Under X11 the mouse buttons come from the X events (SDL's SDL_SYSWMEVENT), not from SDL's button
+// events (platform/x11_buttons.cpp).
+void TakeButtonsFromX11();
+bool ButtonsComeFromX11();
+bool TranslateX11Button(const SDL_Event& event, MSG* msg);
 // Virtual-key code of an SDL key, 0 when the game has none for it.
 int VirtualKeyFromSdl(SDL_Keycode key);

@@ -52,8 +52,11 @@ bool TranslateSdlEvent(const SDL_Event& event, MSG* msg) {
             msg->wParam = MouseButtons(event.motion.state);
             msg->lParam = MAKELPARAM(event.motion.x, event.motion.y);
             return true;
+        case SDL_SYSWMEVENT:
+            return TranslateX11Button(event, msg);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (ButtonsComeFromX11()) return false;
             bool down = event.type == SDL_MOUSEBUTTONDOWN;
             if (event.button.button == SDL_BUTTON_LEFT) msg->message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
             else if (event.button.button == SDL_BUTTON_RIGHT) msg->message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;

@@ -24,8 +24,9 @@ bool HasFrame(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 }  // namespace
 
 bool EnsureSdlVideo() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    TakeButtonsFromX11();
+    return true;
 }
 
 PlatformWindow* CurrentWindow() { return s_windows.empty() ? nullptr : s_windows.back().get(); }
