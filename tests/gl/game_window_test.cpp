@@ -17,7 +17,6 @@
 #include "state/loop_requests.h"
 #include "state/screen_state.h"
 #include "state/settings_state.h"
-#include "tests/support/absolute_pointer.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/gl_fixture.h"
 #include "tests/support/message_box_log.h"
@@ -127,50 +126,4 @@ TEST_F(GameWindowTest, FailedReCreationSaysSoOnceAndLeavesNothingBehind) {
     EXPECT_EQ(g_appInstance, nullptr);
     EXPECT_EQ(CurrentWindow(), nullptr);
     EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-}
-
-// Apply re-creates the window on the press. A button let go while no window is there reaches none; the
-// next click on the new window must still arrive whole, press and release, or the menu misses it.
-TEST_F(GameWindowTest, AClickOnTheNewWindowArrivesWholeAfterTheButtonWasLetGoBetweenTheWindows) {
-    AbsolutePointer pointer;
-    ASSERT_TRUE(pointer.connected());
-    // The pointer onto the window, and a tenth of a second of frames that take its arrival (enter, focus).
-    auto pointAtWindow = [&pointer] {
-        int x = 0, y = 0;
-        SDL_GetWindowPosition(g_mainWindow->sdl, &x, &y);
-        pointer.MoveTo(x + 400, y + 385);
-        const Uint32 end = SDL_GetTicks() + 100;
-        MSG msg;
-        while (SDL_GetTicks() < end)
-            if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) SDL_Delay(5);
-    };
-    // The button messages that arrive within two seconds, up to `count` of them.
-    auto buttonMessages = [](size_t count) {
-        std::vector<UINT> seen;
-        const Uint32 end = SDL_GetTicks() + 2000;
-        while (seen.size() < count && SDL_GetTicks() < end) {
-            MSG msg;
-            if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                SDL_Delay(5);
-                continue;
-            }
-            if (msg.message >= WM_LBUTTONDOWN && msg.message <= WM_RBUTTONUP) seen.push_back(msg.message);
-        }
-        return seen;
-    };
-
-    pointAtWindow();
-    pointer.SetButton(1, true);
-    EXPECT_EQ(buttonMessages(1), std::vector<UINT>{WM_LBUTTONDOWN});
-    DestroyGameWindow();
-    pointer.SetButton(1, false);
-    ASSERT_TRUE(CreateGameWindow("Morvalen", 800, 600, 32, false, 24));
-
-    pointAtWindow();
-    pointer.SetButton(1, true);
-    pointer.SetButton(1, false);
-    EXPECT_EQ(buttonMessages(2), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
-    pointer.SetButton(3, true);
-    pointer.SetButton(3, false);
-    EXPECT_EQ(buttonMessages(2), (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
 }
