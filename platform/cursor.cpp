@@ -13,8 +13,7 @@ int s_showCount = 0;
 // screens, remote desktops) too, where SDL's global mouse state keeps the last relative motion.
 bool QueryX11Pointer(SDL_Window* window, int* x, int* y) {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    if (!GetX11WindowInfo(window, &info)) return false;
     Display* display = info.info.x11.display;
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, windowX = 0, windowY = 0;

@@ -22,6 +22,9 @@ struct PlatformContext {
     PlatformWindow* window = nullptr;
 };
 
+struct SDL_SysWMinfo;
+// The X11 facts of an SDL window (display, window); false when it has none.
+bool GetX11WindowInfo(SDL_Window* window, SDL_SysWMinfo* info);
 // Makes sure SDL's video and event subsystems run.
 bool EnsureSdlVideo();
 // The window the messages are addressed to (the game has one).

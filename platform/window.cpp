@@ -1,5 +1,7 @@
 // Window classes and windows. A window's SDL window is made when its pixel format is set,
 // because X11 fixes the visual (colour and depth bits) when a window is created.
+#include <SDL_syswm.h>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -27,6 +29,11 @@ bool EnsureSdlVideo() {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     TakeButtonsFromX11();
     return true;
+}
+
+bool GetX11WindowInfo(SDL_Window* window, SDL_SysWMinfo* info) {
+    SDL_VERSION(&info->version);
+    return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
 }
 
 PlatformWindow* CurrentWindow() { return s_windows.empty() ? nullptr : s_windows.back().get(); }

@@ -10,11 +10,8 @@
 namespace {
 bool IsCurrentWindow(Window xWindow) {
     PlatformWindow* window = CurrentWindow();
-    if (!window || !window->sdl) return false;
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    return SDL_GetWindowWMInfo(window->sdl, &info) && info.subsystem == SDL_SYSWM_X11 &&
-           info.info.x11.window == xWindow;
+    return window && GetX11WindowInfo(window->sdl, &info) && info.info.x11.window == xWindow;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The mouse buttons the window procedure gets, pressed on the X server as a real device presses them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,15 +21,12 @@ protected:
         int x = 0, y = 0;
         SDL_GetWindowPosition(g_mainWindow->sdl, &x, &y);
         pointer_.MoveTo(x + 400, y + 385);
-        const Uint32 end = SDL_GetTicks() + 100;
-        MSG msg;
-        while (SDL_GetTicks() < end)
-            if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) SDL_Delay(5);
+        ButtonMessages(SIZE_MAX, 100);
     }
-    // The button messages that arrive within two seconds, up to `count` of them.
-    static std::vector<UINT> ButtonMessages(size_t count) {
+    // The button messages that arrive within `withinMs`, up to `count` of them; the rest are read and dropped.
+    static std::vector<UINT> ButtonMessages(size_t count, Uint32 withinMs = 2000) {
         std::vector<UINT> seen;
-        const Uint32 end = SDL_GetTicks() + 2000;
+        const Uint32 end = SDL_GetTicks() + withinMs;
         while (seen.size() < count && SDL_GetTicks() < end) {
             MSG msg;
             if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
